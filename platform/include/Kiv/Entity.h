@@ -1,0 +1,56 @@
+#pragma once
+
+#include <Kiv/Notifiee.h>
+
+namespace Kiv {
+
+// A named, counted object whose changes can be watched.
+class KIV_EXPORT Entity : public PtrInterface {
+ public:
+  class NotifieeConst;
+
+  // The id under which an exception out of onZeroReferences() is reported.
+  static constexpr AttributeId zeroReferencesId = 5;
+
+  ~Entity() override;
+
+  virtual Name name() const { return name_; }
+  // The names from the topmost ancestor down, joined by slashes.
+  virtual String8 fullName() const;
+  virtual String8 attributeString(AttributeId) const;
+
+  // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes.
+  Ptr<Entity> parent() const { return parent_; }
+  void parentIs(Ptr<Entity> const&);
+  // The collection of the parent that holds this entity.
+  AttributeId parentAttrId() const { return parentAttrId_; }
+  void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
+
+  // How often the entity has been changed and read, modulo 2^32.
+  U32 writeCount() const { return writeCount_; }
+  U32 readCount() const { return readCount_; }
+  void writeCountInc() { ++writeCount_; }
+  void readCountInc() const { ++readCount_; }
+
+ protected:
+  explicit Entity(Name name) : name_(std::move(name)) {}
+
+ private:
+  friend class PtrInterface::NotifieeConst;
+
+  Name name_;
+  Entity* parent_ = nullptr;
+  AttributeId parentAttrId_ = 0;
+  U32 writeCount_ = 0;
+  mutable U32 readCount_ = 0;
+  ListRaw<PtrInterface::NotifieeConst> attached_;  // all whose notifier this is, registered or not
+};
+
+class KIV_EXPORT Entity::NotifieeConst : public PtrInterface::NotifieeConst {
+ public:
+  // For entities that announce a new parent or version; the framework itself announces neither.
+  virtual void onParent() {}
+  virtual void onVersion() {}
+};
+
+}  // namespace Kiv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// Marks what a shared library exports; everything else is hidden.
+#define KIV_EXPORT __attribute__((visibility("default")))
+
+using U8 = std::uint8_t;
+using U16 = std::uint16_t;
+using U32 = std::uint32_t;
+using U64 = std::uint64_t;
+using S8 = std::int8_t;
+using S16 = std::int16_t;
+using S32 = std::int32_t;
+
+namespace Kiv {
+
+// The number of an attribute within its type. On the attribute log a negated id removes a member.
+using AttributeId = S32;
+
+// Selects the constructor that reads a value from the attribute log.
+struct StreamBogon {};
+
+class KivAttr;
+class KivType;
+
+namespace NboAttrLog {
+class In;
+class Out;
+}  // namespace NboAttrLog
+
+}  // namespace Kiv

@@ -1,0 +1,15 @@
+#include <Kiv/Entity.h>
+
+namespace Kiv {
+
+Entity::~Entity() {
+  while (PtrInterface::NotifieeConst* watcher = attached_.first()) watcher->attach(nullptr);
+}
+
+String8 Entity::fullName() const { return parent_ ? String8::join({parent_->fullName(), "/", name()}) : name(); }
+
+String8 Entity::attributeString(AttributeId id) const { return format("AttributeId(%d)", id); }
+
+void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = parent.get(); }
+
+}  // namespace Kiv
