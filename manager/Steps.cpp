@@ -1,0 +1,168 @@
+// The state machine. Every write to an entity runs other people's callbacks, which may re-enter the manager or
+// release it; hence the pins.
+#include <AradTcamDbMgrSm.h>
+
+#include <bit>
+
+#include "manager/Traces.h"
+
+namespace Hardware::Mirl::AradTcamDbMgr {
+
+using AradTcam::AradBankMap;
+using AradTcam::TcamGrant;
+
+namespace {
+
+constexpr Tracer traceAllocation("handleTcamAllocation");
+
+// The lowest bank of a grant, unless that is beyond the ones the manager can use.
+std::optional<U8> usableBank(TcamGrant const& grant) {
+  constexpr int lastUsableBank = 12;
+  int const bank = std::countr_zero(grant.allocation().value());
+  return bank <= lastUsableBank ? std::optional(static_cast<U8>(bank)) : std::nullopt;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& stream, AradTcamDbMgrSm const*) { return stream << "AradTcamDbMgrSm::"; }
+
+void AradTcamDbMgrSm::handleInitialized() {
+  Pin const pin(*this);
+  initialized_ = true;
+  handleTcamAllocation(ownKey());
+  handleAppTcamRequest();
+}
+
+void AradTcamDbMgrSm::handleAppTcamRequest() {
+  constexpr Tracer trace("handleAppTcamRequest");
+  std::optional<U32> const count = reqCount();
+  if (!count) return;
+  trace(27, 8, this, trace.step, " reqCount = ", *count);
+  *count != 0 ? doAllocateTcamBank() : doFreeTcamBank();
+}
+
+void AradTcamDbMgrSm::doAllocateTcamBank() {
+  constexpr Tracer trace("doAllocateTcamBank");
+  Pin const pin(*this);
+  trace(38, 8, this, trace.step, " requestPending ", bankReqPending_, " bankRequestId ", bankRequestId_);
+  if (holdsBank() || bankReqPending_) return;
+
+  U32 const requestId = sendRequest(1);
+  trace(47, 0, this, trace.step, " send bank request ", requestId);
+  ringMessage<49>(1, {"AradTcamDbMgrSm::doAllocateIp6HostTcamBank", " send bank request "}, requestId);
+}
+
+void AradTcamDbMgrSm::doFreeTcamBank() {
+  constexpr Tracer trace("doFreeTcamBank");
+  Pin const pin(*this);
+  trace(56, 8, this, trace.step);
+  ringMessage<59>(0, {"AradTcamDbMgrSm::doFreeTcamBank ", " releasing tcam bank: "}, bankId_);
+  bankAllocationFailure_ = false;
+  if (!holdsBank()) {
+    trace(63, 0, " No Host Tcam to free, ignore ");
+    ringMessage<65>(0, {"AradTcamDbMgrSm::", trace.step, " No Host Tcam to free ", ",ignore "});
+    return;
+  }
+  inuseTcamBankMap_ = AradBankMap();
+  bankId_ = bankIdNull;
+  sendRequest(0);
+}
+
+void AradTcamDbMgrSm::handleTcamAllocation(AradTcam::TcamReqKey const& key) {
+  Tracer const& trace = traceAllocation;
+  Pin const pin(*this);
+  U32 const storedId = aradTcamRequest_->request(key).requestId();
+  if (!tcamGrantStatus()) return;
+  TcamGrant const grant = tcamGrantStatus()->grant(key);
+  if (key != ownKey()) return trace(120, 3, "Not ", tcamDb_, ", db = ", key.db());
+
+  bankRequestId_ = storedId + 1;
+  if (storedId == 0) {
+    trace(131, 3, "No tcam request yet");
+    ringMessage<136>(0, {"AradTcamDbMgrSm::handleTcamAllocation, restart, no req yet "});
+    return;
+  }
+  if (grant.requestId() < storedId) {
+    if (bankReqPending_) return;
+    trace(148, 0, "Pending Tcam Request ", storedId, " exists but no bankReqPending set. Happens in restart case",
+          " Set bankReqPending ");
+    bankReqPending_ = true;
+    return;
+  }
+
+  trace(157, 0, "handleTcamAlloc requestId= ", grant.requestId(), "request.requestId =", storedId);
+  if (grant.requestId() == storedId) {
+    acceptAnswer(grant);
+    bankReqPending_ = false;
+  }
+  doMaybeAllocOrFreeTcamBank();
+}
+
+void AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
+  Tracer const& trace = traceAllocation;
+  if (grant.errorCode() != AradTcam::allocSuccess) {
+    trace(203, 0, "Failed to allocated Tcam bank ", grant.errorCode());
+    bankAllocationFailure_ = true;
+    ringMessage<206>(0, {"AradTcamDbMgrSm::handleTcamAllocation bankId "}, bankId_);
+    return report(tcamBankAllocationFailed);
+  }
+
+  trace(161, 3, "Tcam Bank allocation/deletion Successful.");
+  if (grant.numBanks() == 0) {
+    trace(164, 0, this, trace.step, " handle tcam release ");
+    ringMessage<166>(0, {"AradTcamDbMgrSm::handleTcamAllocation : release"});
+    bankId_ = bankIdNull;
+    report(tcamBankNotAllocated);
+  } else if (std::optional<U8> const bank = usableBank(grant)) {
+    trace(177, 0, "VTT0 Bank ", +*bank, " allocated ");
+    bankId_ = *bank;
+    report(tcamBankAllocated);
+    if (reqCount().value_or(0) != 0) {
+      trace(189, 0, this, trace.step, " tcam allocated bank ", +bankId_);
+      ringMessage<191>(0, {"AradTcamDbMgrSm::handleTcamAllocation - allocated "}, bankId_);
+    }
+  }
+  inuseTcamBankMap_ = grant.allocation();
+  if (holdsBank()) bankAllocationFailure_ = false;
+}
+
+void AradTcamDbMgrSm::doMaybeAllocOrFreeTcamBank() {
+  constexpr Tracer trace("doMaybeAllocOrFreeTcamBank");
+  if (!initialized_ || !tcamGrantStatus()) return;
+  TcamGrant const grant = tcamGrantStatus()->grant(ownKey());
+  if (grant.errorCode() != AradTcam::allocSuccess) return trace(109, 3, this, trace.step, " TACM alloc/free failed");
+
+  std::optional<U32> const count = reqCount();
+  if (!count) return;
+  if (*count != 0 && !holdsBank()) {
+    // Asking again for a bank that we cannot use would get the same answer without end.
+    if (grant.numBanks() != 0 && !usableBank(grant)) return;
+    trace(101, 3, this, trace.step, " doAllocateTcamBank");
+    doAllocateTcamBank();
+  } else if (*count == 0 && holdsBank()) {
+    trace(105, 3, this, trace.step, " doFreeTcamBank");
+    doFreeTcamBank();
+  }
+}
+
+std::optional<U32> AradTcamDbMgrSm::reqCount() const {
+  auto const config = appTcamRequest();
+  return config ? std::optional(config->reqCount()) : std::nullopt;
+}
+
+U32 AradTcamDbMgrSm::sendRequest(U32 numBanks) {
+  // An owner in this process answers inside requestIs, so the request must count as sent by then.
+  U32 const requestId = bankRequestId_++;
+  bankReqPending_ = true;
+  aradTcamRequest_->requestIs({ownKey(), requestId, inuseTcamBankMap_, numBanks, Kbp::TcamBankMap(), 0,
+                               Kbp::LsnBankMap(), 0, VaqTcam::TcamKeyVersion(0)});
+  return requestId;
+}
+
+void AradTcamDbMgrSm::report(TcamBankAllocationStatus status) {
+  appTcamStatus_->bankIdIs(bankId_);
+  appTcamStatus_->tcamBankAllocationStatusIs(status);
+  appTcamStatus_->countInc(1);
+}
+
+}  // namespace Hardware::Mirl::AradTcamDbMgr
