@@ -31,11 +31,11 @@ struct Schema<TcamBankRequestStatus> {
   using Attributes = Rows<tcamBankAllocationStatus, count, null, bankId>;
 };
 
-// Id 143 is not used.
 template <>
 struct Schema<AradTcamDbMgrSm> {
   using T = AradTcamDbMgrSm;
   static constexpr TypeInfo type{Category::stateMachine, "AradTcamDbMgrSm", managerScope};
+  static constexpr Kiv::AttributeId unusedId = 143;
 
   static constexpr auto kivFwkActivity = accessor(0, "kivFwkActivity", Kind::activity, &T::kivFwkActivity);
   static constexpr auto tcamDb = parameter(130, "tcamDb", &T::tcamDb_);

@@ -34,6 +34,9 @@ struct TypeInfo {
 
   constexpr std::string_view shortName() const { return Kiv::unqualified(name); }
   Kiv::String8 fullName() const { return Kiv::String8::join({scope, "::", name}); }
+  constexpr bool isNested() const { return name != shortName(); }
+  constexpr std::string_view enclosingName() const { return name.substr(0, isNested() ? name.rfind("::") : 0); }
+  constexpr bool isValue() const { return category == Category::enumeration || category == Category::record; }
   constexpr bool isEntity() const {
     return category == Category::localEntity || category == Category::replicatedEntity;
   }

@@ -38,6 +38,7 @@ struct Schema<UdfConfigDir> {
   using T = UdfConfigDir;
   using Watcher = T::NotifieeConst;
   static constexpr TypeInfo type{Category::replicatedEntity, "UdfConfigDir"};
+  static constexpr bool notMadeByName = true;  // by its type object, unlike the other directories
 
   static constexpr auto udf = collection(258, "udf", &T::udf_, keyedBy(Schema<UdfConfig>::ce), &Watcher::onUdf);
   using Attributes = Rows<udf>;

@@ -22,6 +22,9 @@ namespace Hardware::Mirl::AradTcam {
 template <class T>
 class KIV_EXPORT Record {
  public:
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const { return _fwkType(); }
+
   // Value('<full type name>', ** {'field': value, ...}); the bare value if T has one field, empty if none.
   Kiv::String8 strep() const;
   void write(Kiv::Ptr<Kiv::NboAttrLog::Out> const&) const;

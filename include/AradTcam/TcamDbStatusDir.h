@@ -44,6 +44,9 @@ class KIV_EXPORT TcamDbStatusDir : public Model::Entity {
 
   Kiv::String8 attributeString(Kiv::AttributeId) const override;
 
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
+
  private:
   friend Model::Schema<TcamDbStatusDir>;
 

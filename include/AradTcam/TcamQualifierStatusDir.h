@@ -26,6 +26,9 @@ class KIV_EXPORT TcamQualifierStatusDir : public Model::Entity {
 
   Kiv::String8 attributeString(Kiv::AttributeId) const override;
 
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
+
  private:
   friend Model::Schema<TcamQualifierStatusDir>;
 

@@ -37,6 +37,9 @@ class KIV_EXPORT TcamQualifierTokenMap::TcamCmd : public Kiv::PtrInterface {
   void cmdNotify(TcamQualifier) {}
   CmdMap const& cmdMap() const { return cmd_; }
 
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
+
  private:
   friend Model::Schema<TcamCmd>;
 

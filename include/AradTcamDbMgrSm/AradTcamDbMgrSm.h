@@ -5,12 +5,10 @@
 #include <AradTcamDbMgrTypes/TcamBankRequestConfig.h>
 #include <AradTcamDbMgrTypes/TcamBankRequestStatus.h>
 
+#include <Kiv/ActivityConfig.h>
+
 #include <iosfwd>
 #include <optional>
-
-namespace Kiv {
-class ActivityConfig;
-}
 
 namespace Hardware::Mirl::AradTcamDbMgr {
 
@@ -81,6 +79,9 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   // Both silence the manager or let it hear again. It does not catch up on what it missed.
   void hasNotificationActiveIs(bool) override;
   virtual void kivDoZombieReactors(bool zombie);
+
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
 
  private:
   friend Model::Schema<AradTcamDbMgrSm>;

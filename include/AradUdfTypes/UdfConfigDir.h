@@ -17,6 +17,9 @@ class KIV_EXPORT UdfConfig : public Kiv::PtrInterface {
   bool free() const { return free_; }
   void freeIs(bool value) { free_ = value; }
 
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
+
  private:
   friend Model::Schema<UdfConfig>;
 
@@ -47,6 +50,9 @@ class KIV_EXPORT UdfConfigDir : public Model::Entity {
   UdfMap const& udfMap() const { return udf_; }
 
   Kiv::String8 attributeString(Kiv::AttributeId) const override;
+
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
 
  private:
   friend Model::Schema<UdfConfigDir>;

@@ -22,6 +22,9 @@ class KIV_EXPORT UdfStatus : public Kiv::PtrInterface {
   U32 counterInc(U32 amount) { return counter_ += amount; }
   U32 counterDec(U32 amount) { return counter_ -= amount; }
 
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
+
  private:
   friend Model::Schema<UdfStatus>;
 
@@ -49,6 +52,9 @@ class KIV_EXPORT UdfStatusDir : public Kiv::PtrInterface {
   void udfStatusDelAll();
   void udfStatusNotify(UdfKey const&) {}
   UdfStatusMap const& udfStatusMap() const { return udfStatus_; }
+
+  static Kiv::KivType* _fwkType();
+  Kiv::KivType* fwkType() const override { return _fwkType(); }
 
  private:
   friend Model::Schema<UdfStatusDir>;

@@ -1,4 +1,5 @@
 #include <Kiv/Entity.h>
+#include <Kiv/KivType.h>
 
 namespace Kiv {
 
@@ -8,7 +9,12 @@ Entity::~Entity() {
 
 String8 Entity::fullName() const { return parent_ ? String8::join({parent_->fullName(), "/", name()}) : name(); }
 
-String8 Entity::attributeString(AttributeId id) const { return format("AttributeId(%d)", id); }
+String8 Entity::attributeString(AttributeId id) const {
+  for (Ptr<KivAttr> const& attr : _fwkType()->attributeQ()) {
+    if (attr->id() == id) return attr->name();
+  }
+  return format("AttributeId(%d)", id);
+}
 
 void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = parent.get(); }
 

@@ -25,6 +25,8 @@ class Number {
   Number(String8::IteratorConst& it, String8::IteratorConst const& end)
       : Number(sequenceToValue(it, end, static_cast<Widest*>(nullptr))) {}
 
+  static KivType* _fwkType() { return Builtin<T>::_fwkType(); }
+
   constexpr Rep value() const { return value_; }
   constexpr U32 hash() const { return static_cast<U32>(value_); }
 

@@ -23,7 +23,10 @@ class KIV_EXPORT FapId : public Kiv::Number<FapId, U16, 2048> {
 };
 
 // The counter engine that counts a database's hits.
-enum TcamCounterFeature : U32 { counterFeatureNone, counterFeatureAcl, counterFeaturePbr };
+enum KIV_EXPORT TcamCounterFeature : U32 { counterFeatureNone, counterFeatureAcl, counterFeaturePbr };
+
+inline Kiv::KivType* _fwkType_TcamCounterFeature() { return Kiv::Builtin<TcamCounterFeature>::_fwkType(); }
+inline Kiv::KivType* kivTypeOf(TcamCounterFeature) { return _fwkType_TcamCounterFeature(); }
 
 using Kiv::valueToStrep;
 KIV_EXPORT Kiv::String8 valueToStrep(TcamCounterFeature const&);

@@ -11,12 +11,20 @@ class KIV_EXPORT Entity : public PtrInterface {
 
   // The id under which an exception out of onZeroReferences() is reported.
   static constexpr AttributeId zeroReferencesId = 5;
+  // The attributes that every entity has.
+  static constexpr AttributeId nameId = 6;
+  static constexpr AttributeId fullNameId = 7;
+  static constexpr AttributeId parentId = 8;
 
   ~Entity() override;
+
+  static KivType* _fwkType();
+  KivType* fwkType() const override { return _fwkType(); }
 
   virtual Name name() const { return name_; }
   // The names from the topmost ancestor down, joined by slashes.
   virtual String8 fullName() const;
+  // The name of an attribute, or "AttributeId(99)" for an id without one.
   virtual String8 attributeString(AttributeId) const;
 
   // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes.

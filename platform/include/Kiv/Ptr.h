@@ -50,6 +50,10 @@ class KIV_EXPORT PtrInterface : public VFPtrInterface {
   class NotifieeConst;
   class Pin;
 
+  // The attributes that every counted object has.
+  static constexpr AttributeId hasNotificationActiveId = 2;
+  static constexpr AttributeId kivMarkedForDeletionId = 3;
+
   PtrInterface(PtrInterface const&) = delete;
   PtrInterface& operator=(PtrInterface const&) = delete;
   virtual ~PtrInterface();
@@ -78,6 +82,10 @@ class KIV_EXPORT PtrInterface : public VFPtrInterface {
   // Called when the last reference has gone, before the destructor. If a reference taken in here
   // outlasts the call, the object lives on. Must not throw.
   virtual void zeroReferencesIs(bool) {}
+
+  // The type object of this class, and that of the most derived class that has one.
+  static KivType* _fwkType();
+  virtual KivType* fwkType() const { return _fwkType(); }
 
  protected:
   PtrInterface() = default;

@@ -97,6 +97,8 @@ class KIV_EXPORT Name : public String8 {
   using String8::String8;
   constexpr Name() = default;
   Name(String8 text) : String8(std::move(text)) {}
+
+  static KivType* _fwkType() { return Builtin<Name>::_fwkType(); }
 };
 
 KIV_EXPORT std::ostream& operator<<(std::ostream&, String8 const&);

@@ -24,6 +24,12 @@ struct StreamBogon {};
 class KivAttr;
 class KivType;
 
+// The type object of bool, char, U8, S8, U16, S16, U32, void*, String8, Name or a value type of the chips.
+template <class T>
+struct KIV_EXPORT Builtin {
+  static KivType* _fwkType();
+};
+
 namespace NboAttrLog {
 class In;
 class Out;
