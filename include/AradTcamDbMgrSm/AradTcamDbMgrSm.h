@@ -42,7 +42,8 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
 
   // The two watched entities. Is moves the reactor to another entity, or removes it if given null; only a move to
   // another configuration makes the manager act at once. Del removes the reactor and returns what it watched.
-  // While one is missing, a step that needs it stops there.
+  // While one is missing, a step that needs it stops there. The new forms make a reactor that the manager does
+  // not keep; it must not outlive the manager.
   Kiv::Ptr<TcamBankRequestConfig const> appTcamRequest() const;
   void appTcamRequestIs(Kiv::Ptr<TcamBankRequestConfig const> const&);
   Kiv::Ptr<TcamBankRequestConfig const> appTcamRequestDel();

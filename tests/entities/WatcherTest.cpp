@@ -110,6 +110,24 @@ TEST_F(Watcher, AnAnnouncementReachesThoseWhoWereRegisteredAndAreStillOwned) {
   EXPECT_EQ(change(), "l");
 }
 
+TEST_F(Watcher, AnEntityReleasedByACallbackLastsUntilAllHaveHeard) {
+  auto const first = listenWeakly(config, [&](auto...) { config = nullptr; });
+  auto const second = listenWeakly(config);
+  config->reqCountIs(1);
+  EXPECT_EQ(second->heard, (Ids{258, 5}));
+}
+
+TEST_F(Watcher, DoesNotHearWhatItsOwnDestructorChanges) {
+  struct Tidy : Listener {
+    using Listener::Listener;
+    ~Tidy() override { notifier()->reqCountIs(1); }
+  };
+  Ptr tidy = new Tidy(config, [&](auto...) { calls += 't'; });
+  auto const a = add('a');
+  tidy = nullptr;
+  EXPECT_EQ(calls, "a");
+}
+
 TEST_F(Watcher, ANestedAnnouncementEndsBeforeTheOuterGoesOn) {
   auto const a = add('a'), b = add('B', [&] { config->reqCountInc(1); }), c = add('c');
   EXPECT_EQ(change(), "aBaBcc");

@@ -57,8 +57,6 @@ TEST_F(Attachment, OnlyAMoveToAnotherConfigurationActsAtOnce) {
 
 TEST_F(Attachment, ASilencedManagerHearsNothingAndDoesNotCatchUp) {
   for (bool const byMarking : {false, true}) {
-    requests->newRequest(request(0, 0));
-    grants->grantDelAll();
     startHolding();
     auto const silence = [&](bool on) {
       byMarking ? manager->kivDoZombieReactors(on) : manager->hasNotificationActiveIs(!on);
@@ -72,7 +70,6 @@ TEST_F(Attachment, ASilencedManagerHearsNothingAndDoesNotCatchUp) {
     config->reqCountIs(1);
     answer(2, 0);
     EXPECT_EQ(events(), "tcamBankAllocated 5; release 2; tcamBankNotAllocated 255; ask 3; ");
-    manager = nullptr;
   }
 }
 
@@ -110,34 +107,39 @@ TEST_F(Attachment, WithoutAGrantStatusOnlyRequestsGoOut) {
   EXPECT_EQ(events(), "ask 1; ");
 }
 
+// What a callback may do to the manager whose step has called it.
+using Deed = void (*)(Ptr<AradTcamDbMgrSm>&);
+constexpr Deed deeds[] = {
+    [](Ptr<AradTcamDbMgrSm>& sm) { sm = nullptr; },
+    [](Ptr<AradTcamDbMgrSm>& sm) { sm->appTcamRequestDel(); },
+    [](Ptr<AradTcamDbMgrSm>& sm) { sm->tcamGrantStatusIs(nullptr); },
+};
+
 TEST_F(Attachment, AStatusCallbackMayTakeTheManagerApart) {
-  std::function<void()> const deeds[] = {
-      [&] { manager = nullptr; },
-      [&] { manager->appTcamRequestDel(); },
-      [&] { manager->tcamGrantStatusIs(nullptr); },
-  };
   config->reqCountIs(1);
-  for (auto const& deed : deeds) {
-    requests->newRequest(request(0, 0));
-    status->bankIdIs(255);
-    start();
-    auto const client = Support::listen(status, [&](Kiv::AttributeId id, void const*) {
-      if (status->attributeString(id) == "bankId") deed();
-    });
-    answer(1, bank(5));
-    EXPECT_EQ(events(), "ask 1; tcamBankAllocated 5; ");
-    manager = nullptr;
-    grants->grantDelAll();
+  for (Deed const deed : deeds) {
+    for (bool const announced : {true, false}) {
+      status->bankIdIs(255);
+      startAfresh();
+      auto const client = Support::listen(status, [&](Kiv::AttributeId id, void const*) {
+        if (status->attributeString(id) == "bankId") deed(manager);
+      });
+      grants->newGrant({key, 1, "", allocSuccess, bank(5), {}, {}, {}});
+      announced ? grants->grantNotify(key) : manager->handleInitialized();
+      EXPECT_EQ(events(), "ask 1; tcamBankAllocated 5; ");
+    }
   }
 }
 
-TEST_F(Attachment, ARequestCallbackMayReleaseTheManagerInTheMiddleOfAMove) {
-  start();
-  auto const owner = Support::listen(requests, [&](auto...) { manager = nullptr; });
-  auto const another = configWith(1);
-  manager->appTcamRequestIs(another);
-  EXPECT_EQ(events(), "ask 1; ");
-  EXPECT_TRUE(another->notifieeList().empty());
+TEST_F(Attachment, ARequestCallbackMayTakeTheManagerApartInTheMiddleOfAMove) {
+  for (Deed const deed : deeds) {
+    startAfresh();
+    auto const owner = Support::listen(requests, [&](auto...) { deed(manager); });
+    auto const another = configWith(1);
+    manager->appTcamRequestIs(another);
+    EXPECT_EQ(events(), "ask 1; ");
+    EXPECT_EQ(another->notifieeList().size(), manager && manager->appTcamRequest() ? 1U : 0U);
+  }
 }
 
 TEST_F(Attachment, AManagerReleasedByAnEarlierWatcherIsNotCalled) {

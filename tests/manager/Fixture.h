@@ -22,10 +22,18 @@ class Fixture : public testing::Test {
  protected:
   void start() { manager = aradTcamDbMgrSmFactory(dbIpPacl, config, status, requests, grants); }
 
+  // Leaves nothing of an earlier manager to take over.
+  void startAfresh() {
+    manager = nullptr;
+    requests->newRequest(request(0, 0));
+    grants->grantDelAll();
+    start();
+  }
+
   // Starts a manager and has request 1 answered with bank 5.
   void startHolding() {
     config->reqCountIs(1);
-    start();
+    startAfresh();
     answer(1, bank(5));
     events();
   }
