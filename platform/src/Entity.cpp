@@ -1,4 +1,7 @@
 #include <Kiv/Entity.h>
+#include <Kiv/NboAttrLog/StreamAdapter.h>
+
+#include <vector>
 #include <Kiv/KivType.h>
 
 namespace Kiv {
@@ -16,6 +19,29 @@ String8 Entity::attributeString(AttributeId id) const {
   return format("AttributeId(%d)", id);
 }
 
-void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = parent.get(); }
+void Entity::parentIs(Ptr<Entity> const& parent) {
+  if (!std::exchange(parent_, parent.get()) || parent) return;
+  std::vector<Ptr<StreamAdapter>> adapters;
+  for (auto* watcher = attached_.first(); watcher; watcher = attached_.next(*watcher)) {
+    auto* const adapter = dynamic_cast<StreamAdapter*>(watcher);
+    if (adapter && adapter->aux() == StreamAdapter::childAux) adapters.emplace_back(adapter);
+  }
+  for (Ptr<StreamAdapter> const& adapter : adapters) adapter->release();
+}
+
+Ptr<StreamAdapter> Entity::kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
+
+Ptr<StreamAdapter const> Entity::kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) const {
+  return const_cast<Entity*>(this)->kivNboAttrLogSa(out);
+}
+
+Ptr<StreamAdapter> Entity::kivNboAttrLogSaForMsgChannel(Ptr<StreamAdapter> const&) const { return nullptr; }
+
+ValidPtr<StreamAdapter> Entity::kivNboAttrLogSaIs(PtrInterface::NotifieeConst::Kiv_BitSet, U32,
+                                                  Ptr<NboAttrLog::Out> const&, PtrInterface*) {
+  throwInternalException(String8::join({fullName(), " cannot be replicated"}));
+}
+
+Ptr<StreamAdapter> Entity::kivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
 
 }  // namespace Kiv

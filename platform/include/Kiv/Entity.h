@@ -4,10 +4,13 @@
 
 namespace Kiv {
 
+class StreamAdapter;
+
 // A named, counted object whose changes can be watched.
 class KIV_EXPORT Entity : public PtrInterface {
  public:
   class NotifieeConst;
+  using KivNboAttrLogSa = StreamAdapter;
 
   // The id under which an exception out of onZeroReferences() is reported.
   static constexpr AttributeId zeroReferencesId = 5;
@@ -27,7 +30,8 @@ class KIV_EXPORT Entity : public PtrInterface {
   // The name of an attribute, or "AttributeId(99)" for an id without one.
   virtual String8 attributeString(AttributeId) const;
 
-  // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes.
+  // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes. Clearing it
+  // takes the child off the logs on which it travelled with that parent.
   Ptr<Entity> parent() const { return parent_; }
   void parentIs(Ptr<Entity> const&);
   // The collection of the parent that holds this entity.
@@ -39,6 +43,19 @@ class KIV_EXPORT Entity : public PtrInterface {
   U32 readCount() const { return readCount_; }
   void writeCountInc() { ++writeCount_; }
   void readCountInc() const { ++readCount_; }
+
+  // Replication. An entity has at most one adapter on each output; by default it cannot have any.
+  virtual bool kivHasAttrLogInterface() const { return false; }
+  // The adapter on this output, or null.
+  virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&);
+  virtual Ptr<KivNboAttrLogSa const> kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const;
+  // Another adapter of this entity that serves the message channel of the one given, or null.
+  virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSaForMsgChannel(Ptr<KivNboAttrLogSa> const&) const;
+  // Makes the adapter on `out`, or gives the existing one the notification bits of `flags`.
+  virtual ValidPtr<KivNboAttrLogSa> kivNboAttrLogSaIs(PtrInterface::NotifieeConst::Kiv_BitSet flags, U32 aux,
+                                                      Ptr<NboAttrLog::Out> const& out, PtrInterface* owner);
+  // Takes the adapter on this output from the demultiplexer and returns it.
+  virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&);
 
  protected:
   explicit Entity(Name name) : name_(std::move(name)) {}

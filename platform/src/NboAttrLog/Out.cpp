@@ -4,7 +4,44 @@
 
 namespace Kiv::NboAttrLog {
 
-void Out::makeRoom(std::size_t count) { buffer_.resize(std::bit_ceil(end_ + count)); }
+void Out::makeRoom(std::size_t count) {
+  if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  if (message_) *message_ -= begin_;
+  end_ -= std::exchange(begin_, 0);
+
+  std::size_t const needed = end_ + count;
+  if (needed <= buffer_.size()) return;
+  std::size_t const size = needed <= limit_ ? std::min(limit_, std::bit_ceil(needed)) : needed + needed / 8;
+  buffer_.reserve(size);  // exactly so much, which resize alone does not promise
+  buffer_.resize(size);
+}
+
+void Out::consume(std::size_t count) {
+  begin_ += std::min(count, bytes().size());
+  if (begin_ == end_) begin_ = end_ = 0;
+}
+
+void Out::nextHeaderIs(MsgHeader const& header) {
+  end_ = message_.value_or(end_);
+  message_ = end_;
+  char* at = extend(sizeof(U32) + MsgHeader::wireSize) + sizeof(U32);
+  at = store(at, header.entityId.low());
+  at = store(at, header.entityId.high());
+  at = store(at, static_cast<U32>(header.attributeId));
+  at = store(at, header.version);
+  at = store(at, header.reserved);
+  at = store(at, header.content);
+  store(at, header.flags);
+}
+
+void Out::put(TransactToken token) {
+  put(static_cast<U8>(token));
+  if (token != TransactToken::close || !message_) return;
+  std::size_t const length = end_ - *message_ - sizeof(U32);
+  if (length > maxFrameSize) throwRangeException("message too long for the attribute log");
+  store(buffer_.data() + *message_, static_cast<U32>(length));
+  message_.reset();
+}
 
 void Out::putBytes(std::string_view bytes) { std::ranges::copy(bytes, extend(bytes.size())); }
 
@@ -12,6 +49,13 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, String8 const& text) {
   out->put(static_cast<U32>(text.size()));
   out->putBytes(text);
   return out;
+}
+
+Ptr<Out> const& operator<<(Ptr<Out> const& out, TypeId const& type) { return out << type.fullName; }
+
+Ptr<Out> const& operator<<(Ptr<Out> const& out, EntityId id) {
+  if (!id) throw EntityIdUnavailableException("the entity has no id on this log");
+  return out << id.low() << id.high();
 }
 
 }  // namespace Kiv::NboAttrLog

@@ -7,6 +7,8 @@
 
 namespace Kiv::NboAttrLog {
 
+class Demuxer;
+
 // Reads primitives from the bytes of one message. Whatever would pass their end raises a RangeException.
 class KIV_EXPORT In : public PtrInterface {
  public:
@@ -18,9 +20,13 @@ class KIV_EXPORT In : public PtrInterface {
     position_ = 0;
   }
 
+  // Takes a frame without its length and returns the header. What is then unread is the payload.
+  MsgHeader frameIs(std::span<char> frame);
+
   std::size_t position() const { return position_; }
   void positionIs(std::size_t);
   std::size_t unread() const { return bytes_.size() - position_; }
+  std::string_view readSince(std::size_t start) const { return {bytes_.data() + start, position_ - start}; }
 
   template <std::unsigned_integral T>
   T next() {
@@ -36,6 +42,11 @@ class KIV_EXPORT In : public PtrInterface {
   S32 nextint() { return static_cast<S32>(nextU32()); }
   bool nextbool();
   String8 nextString();
+  // The id as this end knows it.
+  EntityId nextEntityId();
+  // Overwrites the id that was just read, so that reading it again gives `id`.
+  void lastEntityIdIs(EntityId id);
+  void needSection(PayloadSection);
 
   std::span<char> nextBytes(std::size_t count) {
     if (count > unread()) throwTruncated();
@@ -43,11 +54,22 @@ class KIV_EXPORT In : public PtrInterface {
     return {bytes_.data() + position_ - count, count};
   }
 
+  // Who hands this input's messages to their adapters; may be null.
+  Demuxer* demuxer() const { return demuxer_; }
+
+  // Whether the input carries entities for more than one message channel.
+  bool isMultiplexed() const { return multiplexed_; }
+  void isMultiplexedIs(bool multiplexed) { multiplexed_ = multiplexed; }
+
  private:
+  friend class Demuxer;
+
   [[noreturn]] static void throwTruncated();
 
   std::span<char> bytes_;
   std::size_t position_ = 0;
+  Demuxer* demuxer_ = nullptr;
+  bool multiplexed_ = false;
 };
 
 }  // namespace Kiv::NboAttrLog

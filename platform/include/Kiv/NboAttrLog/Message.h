@@ -33,7 +33,6 @@ class EntityId {
   constexpr EntityId mirrored() const { return isShared() ? *this : EntityId(value_ ^ peerBit); }
 
   constexpr auto operator<=>(EntityId const&) const = default;
-  constexpr U32 hash() const { return std::rotr(low(), serialShift) ^ high(); }
 
  private:
   static constexpr U64 sharedBit = 1;
@@ -77,6 +76,12 @@ struct MsgHeader {
   U32 content = 0;
   U8 flags = 0;
 };
+
+// Frames the payload of a message.
+enum class TransactToken : U8 { open = 1, close = 3 };
+
+// The sections of a new-entity message; each begins with its number.
+enum class PayloadSection : U8 { type = 1, arguments = 3, entityId = 4 };
 
 // No end writes or accepts a longer frame. Only a name or text of that size can make one.
 inline constexpr std::size_t maxFrameSize = std::size_t{16} << 20;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <Kiv/NboAttrLog/StreamAdapter.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace Kiv {
+namespace NboAttrLog {
+
+// One end of a log, apart from its transport: holds the adapters by entity id, hands them the messages that arrive
+// and gives those that owe something their turn at the output.
+class KIV_EXPORT Demuxer : public PtrInterface {
+ public:
+  using FailureHandler = std::function<void(String8 const& reason)>;
+
+  // Serves `out` and its reverse log, which it must have.
+  explicit Demuxer(ValidPtr<Out> out, FailureHandler = {});
+  ~Demuxer() override;
+
+  bool isOpen() const { return open_; }
+  // Releases every adapter, for good.
+  void close();
+  // Reports that the peer can no longer be kept up to date. Call it while handling the exception that says why.
+  void fail();
+
+  // Null if there is none.
+  Ptr<StreamAdapter> reactor(EntityId) const;
+  // Holds the adapter under its entity id, which must be free.
+  void reactorIs(Ptr<StreamAdapter> const&);
+  // Also ends the flows of that id.
+  Ptr<StreamAdapter> reactorDel(EntityId);
+
+  // An id that this end has never used; null if it cannot give one now.
+  virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
+  // Raises a RangeException unless the peer may announce `entity`, which is null if it has yet to be made, under
+  // `id`. It deletes nothing, since that would be echoed: an entity that was made again is overwritten instead.
+  void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
+
+  // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped.
+  void deliver(MsgHeader const&);
+
+  Ptr<FlowIn> flowIn(EntityId) const;
+  Ptr<FlowIn> flowInIs(EntityId);
+  void flowInDel(EntityId id) { flowsIn_.erase(id); }
+
+  // Gives the adapter a flow state, unless it has one or the log is closed, and returns the one that it has.
+  Ptr<FlowOut> createFlowOut(Ptr<StreamAdapter> const&, ConnectDesc const&, bool, AttributeId start);
+  void flowOutDel(StreamAdapter&);
+  // Runs passes in turn until nothing is owed, the output is full or none gets any further. False if nothing moved.
+  bool runPasses();
+  // Whether runPasses() is worth calling once the output has room.
+  bool hasPassesToRun() const { return !flowsOut_.empty() && !stuck_; }
+  bool owesAnything() const { return !flowsOut_.empty(); }
+  // Whether anything of this entity or of its children is still owed.
+  bool owes(Entity const&) const;
+
+  // How many numbers have arrived that their enumeration does not name.
+  U32 unknownEnums() const { return unknownEnums_; }
+  void unknownEnumsInc(U32 count) { unknownEnums_ += count; }
+
+ private:
+  bool wasAnnounced(EntityId) const;
+  bool runPass(FlowOut&);
+
+  Ptr<Out> out_;
+  FailureHandler onFailure_;
+  bool open_ = true;
+  std::map<EntityId, Ptr<StreamAdapter>> reactors_;
+  U64 lastOwnSerial_ = 0;
+  U64 lastPeerSerial_ = 0;
+  std::map<EntityId, Ptr<FlowIn>> flowsIn_;
+  ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
+  bool stuck_ = false;
+  U32 unknownEnums_ = 0;
+};
+
+// All demultiplexers of the process.
+class KIV_EXPORT DemuxerManager {
+ public:
+  std::vector<Ptr<Demuxer>> nboDemuxerIterator() const;
+
+ private:
+  friend class Demuxer;
+
+  mutable std::mutex mutex_;
+  std::vector<Demuxer*> demuxers_;
+};
+
+// The text of the exception that is being handled; never empty.
+KIV_EXPORT String8 currentExceptionText();
+
+}  // namespace NboAttrLog
+
+KIV_EXPORT NboAttrLog::DemuxerManager& globalNboAttrLogDemuxerManager();
+
+// Null for no input, too.
+inline Ptr<NboAttrLog::Demuxer> demuxFor(Ptr<NboAttrLog::In const> const& in) { return in ? in->demuxer() : nullptr; }
+
+}  // namespace Kiv

@@ -1,0 +1,184 @@
+#include <Kiv/NboAttrLog/Demuxer.h>
+
+#include <algorithm>
+
+namespace Kiv {
+
+NboAttrLog::DemuxerManager& globalNboAttrLogDemuxerManager() {
+  // Never destroyed, so that a link in static storage can still leave it.
+  static auto& manager = *new NboAttrLog::DemuxerManager;
+  return manager;
+}
+
+namespace NboAttrLog {
+
+std::vector<Ptr<Demuxer>> DemuxerManager::nboDemuxerIterator() const {
+  std::scoped_lock const lock(mutex_);
+  return {demuxers_.begin(), demuxers_.end()};
+}
+
+String8 currentExceptionText() {
+  try {
+    if (std::exception_ptr const current = std::current_exception()) std::rethrow_exception(current);
+  } catch (std::exception const& exception) {
+    if (*exception.what() != '\0') return exception.what();
+  } catch (...) {  // it has no text
+  }
+  return "unknown exception";
+}
+
+Demuxer::Demuxer(ValidPtr<Out> out, FailureHandler onFailure) : out_(std::move(out)), onFailure_(std::move(onFailure)) {
+  ValidPtr<In> const in = out_->reverseLog();
+  DemuxerManager& manager = globalNboAttrLogDemuxerManager();
+  std::scoped_lock const lock(manager.mutex_);
+  manager.demuxers_.push_back(this);
+  in->demuxer_ = this;
+}
+
+Demuxer::~Demuxer() {
+  close();
+  out_->reverseLog()->demuxer_ = nullptr;
+  DemuxerManager& manager = globalNboAttrLogDemuxerManager();
+  std::scoped_lock const lock(manager.mutex_);
+  std::erase(manager.demuxers_, this);
+}
+
+void Demuxer::close() {
+  Pin const pin(*this);
+  open_ = false;
+  onFailure_ = nullptr;
+  // An entity that goes with its adapter runs callbacks, which may release further adapters.
+  while (!reactors_.empty()) reactorDel(reactors_.begin()->first)->release();
+  while (FlowOut* const flow = flowsOut_.first()) flowOutDel(flow->streamAdapter());
+  flowsIn_.clear();
+}
+
+void Demuxer::fail() {
+  // A copy, since the handler may close this demultiplexer.
+  if (FailureHandler const handler = onFailure_) handler(currentExceptionText());
+}
+
+// Entity ids
+
+Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
+  auto const it = reactors_.find(id);
+  return it == reactors_.end() ? nullptr : it->second;
+}
+
+void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
+  EntityId const id = adapter->entityId();
+  if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
+  if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
+}
+
+Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
+  auto const node = reactors_.extract(id);
+  if (!node) return nullptr;
+  flowInDel(id);
+  flowOutDel(*node.mapped());
+  return node.mapped();
+}
+
+bool Demuxer::wasAnnounced(EntityId id) const {
+  return !id.isShared() && id.serial() != 0 && id.serial() <= (id.isPeers() ? lastPeerSerial_ : lastOwnSerial_);
+}
+
+void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool) {
+  if (Ptr<StreamAdapter> const holder = reactor(id)) {
+    if (!entity || entity != holder->kivNotifierEntity()) throwRangeException("entity id is in use");
+  } else if (id.isShared() || id.serial() == 0 || !(id.isPeers() || wasAnnounced(id))) {
+    throwRangeException("entity id is not the peer's to give");
+  }
+}
+
+// Incoming
+
+void Demuxer::deliver(MsgHeader const& header) {
+  Ptr<StreamAdapter> const adapter = reactor(header.entityId);
+  if (!adapter) {
+    if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
+    return;
+  }
+  In& in = *out_->reverseLog();
+  if (header.attributeId != transactionMessage) {
+    return adapter->handleAttrDeserialization(header.attributeId, {}, static_cast<U32>(in.unread()), nullptr);
+  }
+  AttributeId const id = in.nextint();
+  StreamAdapter::AttrTransactionType const type{in.nextU8()};
+  U32 const n = in.nextU32();
+  if (type > StreamAdapter::transactionEnd) throwRangeException("AttrTransactionType");
+  // A begin and an end marker alone would empty a collection.
+  adapter->checkWriteBack(id);
+  adapter->handleAttrTransaction(id, type, n);
+}
+
+Ptr<FlowIn> Demuxer::flowIn(EntityId id) const {
+  auto const it = flowsIn_.find(id);
+  return it == flowsIn_.end() ? nullptr : it->second;
+}
+
+Ptr<FlowIn> Demuxer::flowInIs(EntityId id) {
+  Ptr<FlowIn>& flow = flowsIn_[id];
+  if (!flow) flow = new FlowIn;
+  return flow;
+}
+
+// Outgoing
+
+Ptr<FlowOut> Demuxer::createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDesc const& description, bool flag,
+                                    AttributeId start) {
+  if (open_ && !adapter->flow_) {
+    adapter->flow_ = adapter->flowOutIs(out_, description, flag, start);
+    adapter->flagIs(StreamAdapter::flagFlowControlled, false);
+    flowsOut_.pushBack(*adapter->flow_);
+    stuck_ = false;
+  }
+  return adapter->flow_;
+}
+
+void Demuxer::flowOutDel(StreamAdapter& adapter) {
+  Ptr<FlowOut> const flow = adapter.flow_;
+  if (!flow) return;
+  adapter.freeResyncState(flow);
+  flowsOut_.remove(*flow);
+  adapter.flow_ = nullptr;
+  adapter.flagIs(StreamAdapter::flagFlowControlled, true);
+}
+
+bool Demuxer::runPass(FlowOut& flow) {
+  Pin const pin(flow);
+  std::size_t const before = out_->bytes().size();
+  AttributeId const next = flow.streamAdapter().handleAttrFlowOut(flow.attrId());
+  if (next == 0 && !flow.hasDirtyAttributes()) {
+    flowOutDel(flow.streamAdapter());
+    return true;
+  }
+  flow.attrIdIs(next);
+  flowsOut_.remove(flow);
+  flowsOut_.pushBack(flow);
+  return out_->bytes().size() != before;
+}
+
+bool Demuxer::runPasses() {
+  // A pass that starts past everything owed gets nowhere, but the one after it starts at the beginning.
+  constexpr std::size_t triesPerFlow = 2;
+  bool moved = false;
+  stuck_ = false;
+  for (std::size_t idle = 0; !flowsOut_.empty() && out_->hasRoom() && !stuck_;) {
+    idle = runPass(*flowsOut_.first()) ? 0 : idle + 1;
+    moved |= idle == 0;
+    stuck_ = idle != 0 && idle >= triesPerFlow * flowsOut_.size();
+  }
+  return moved;
+}
+
+bool Demuxer::owes(Entity const& entity) const {
+  for (FlowOut* flow = flowsOut_.first(); flow; flow = flowsOut_.next(*flow)) {
+    Entity const* const debtor = flow->streamAdapter().kivNotifierEntity();
+    if (debtor && (debtor == &entity || debtor->parent() == &entity)) return true;
+  }
+  return false;
+}
+
+}  // namespace NboAttrLog
+}  // namespace Kiv

@@ -1,0 +1,233 @@
+#include <Kiv/KivType.h>
+#include <Kiv/NboAttrLog/Demuxer.h>
+#include <Kiv/NboAttrLog/Link.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace Kiv::NboAttrLog {
+namespace {
+
+constexpr std::size_t minBufferLimit = std::size_t{64} << 10;
+constexpr std::size_t inboxSize = std::size_t{64} << 10;
+// So that a peer that never pauses cannot keep pump() from returning.
+constexpr int maxReadsPerPump = 4;
+
+constexpr U32 liveFlags = StreamAdapter::flagLive | StreamAdapter::flagFlowControlled;
+
+bool isTransient(int error) { return error == EAGAIN || error == EINTR; }
+
+ssize_t sendNow(int socket, std::string_view bytes) {
+  return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+[[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
+  throwRangeException(String8::join({"the peer's ", entity.name(), problem}));
+}
+
+}  // namespace
+
+Ptr<Link> Link::open(int socket, std::size_t bufferLimit) {
+  if (socket < 0) throwRangeException("socket < 0 not allowed");
+  Ptr<Link> link = new Link(socket, bufferLimit);
+  if (bufferLimit < minBufferLimit) throwRangeException("bufferLimit < 65536 not allowed");
+  return link;
+}
+
+Link::Link(int socket, std::size_t bufferLimit)
+    : socket_(socket),
+      in_(new In),
+      out_(new Out(bufferLimit, in_, format("socket %d", socket))),
+      demuxer_(new Demuxer(out_, [this](String8 const& reason) { close(reason); })),
+      inbox_(inboxSize) {}
+
+Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" : ""); }
+
+// Entities
+
+void Link::checkVacant(Ptr<Entity> const& entity, bool isNameTaken) const {
+  if (!ValidPtr<Entity>(entity)->kivHasAttrLogInterface()) {
+    throwRangeException(String8::join({entity->name(), " cannot be replicated"}));
+  }
+  auto const mirror = mirrors_.find(entity->name());
+  if (isNameTaken || entity->kivNboAttrLogSa(out_) || (mirror != mirrors_.end() && mirror->second.entity == entity)) {
+    throwNameInUseException(String8::join({entity->name(), " is on this link already"}));
+  }
+}
+
+void Link::publish(Ptr<Entity> const& entity, Access access) {
+  checkVacant(entity, entity && published_.contains(entity->name()));
+  if (!isOpen()) return;
+  U32 const flags = access == writable ? liveFlags : liveFlags | StreamAdapter::flagReadOnlyProxy;
+  try {
+    Ptr<StreamAdapter> const adapter = entity->kivNboAttrLogSaIs(flags, 0, out_, nullptr);
+    adapter->kivOnInit();
+    adapter->doSerializeOrphan();
+    published_.insert(entity->name());
+    unsynced_.push_back(adapter->entityId());
+  } catch (...) {
+    close(currentExceptionText());
+  }
+}
+
+void Link::mount(Ptr<Entity> const& entity) {
+  checkVacant(entity, entity && mirrors_.contains(entity->name()));
+  mirrors_[entity->name()].entity = entity;
+}
+
+Ptr<Entity> Link::entity(Name const& name) const {
+  auto const it = mirrors_.find(name);
+  return it != mirrors_.end() && it->second.isSynced ? it->second.entity : nullptr;
+}
+
+void Link::adoptEntity() {
+  in_->needSection(PayloadSection::type);
+  String8 const typeName = in_->nextString();
+  Ptr<KivType const> const type = KivType::find(typeName);
+  if (!type) throwRangeException(String8::join({"unknown type ", typeName}));
+
+  in_->needSection(PayloadSection::arguments);
+  std::size_t const start = in_->position();
+  Ptr<Entity> const announced = type->newEntity(in_, liveFlags, 0, nullptr);
+  std::string_view const arguments = in_->readSince(start);
+
+  in_->needSection(PayloadSection::entityId);
+  EntityId const id = in_->nextEntityId();
+  demuxer_->checkEphemeralEntityDeletion(nullptr, id, true);
+
+  Mirror& mirror = mirrors_.try_emplace(announced->name(), Mirror{announced, {}}).first->second;
+  if (mirror.entity->kivNboAttrLogSa(out_)) throwAbout(*announced, " is on this link already");
+  if (type != mirror.entity->fwkType()) throwAbout(*announced, " is not of the mounted entity's type");
+  Ptr<StreamAdapter> const adapter = mirror.entity->kivNboAttrLogSaIs(liveFlags, 0, out_, nullptr);
+  if (mirror.entity != announced) {
+    Ptr<Out> const mounted = new Out;
+    adapter->serializeArguments(mounted);
+    if (mounted->bytes() != arguments) throwAbout(*announced, " was made with other arguments than the mounted entity");
+  }
+  adapter->doEntityIdIs(id, demuxer_, true);
+  mirror.id = id;
+}
+
+bool Link::reportSynced() {
+  return 0 != std::erase_if(unsynced_, [&](EntityId id) {
+    Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
+    Entity const* const source = adapter ? adapter->kivNotifierEntity() : nullptr;
+    if (!source || demuxer_->owes(*source)) return false;
+    writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << source->name() << id; });
+    return true;
+  });
+}
+
+void Link::applyControl(AttributeId message) {
+  if (message == newEntityMessage) {
+    adoptEntity();
+  } else if (message == syncedMessage) {
+    auto const it = mirrors_.find(in_->nextString());
+    EntityId const id = in_->nextEntityId();
+    if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
+    it->second.isSynced = true;
+  } else if (message == failureMessage) {
+    throwRangeException(String8::join({"closed by the peer: ", in_->nextString()}));
+  }
+}
+
+// The socket
+
+bool Link::wantsWrite() const { return isOpen() && (!out_->bytes().empty() || demuxer_->hasPassesToRun()); }
+
+bool Link::pump() {
+  // Every announcement expects any exception, so that is how a callback is known.
+  if (!isOpen() || isPumping_ || Expect::inForce(Expect::any)) return false;
+  Pin const pin(*this);
+  bool moved = false;
+  isPumping_ = true;
+  try {
+    moved = receive();
+    if (isOpen()) {
+      moved |= demuxer_->runPasses();
+      moved |= reportSynced();
+      moved |= transmit();
+    }
+  } catch (...) {
+    close(currentExceptionText());
+  }
+  isPumping_ = false;
+  if (!isOpen()) demuxer_->close();
+  return moved || !isOpen();
+}
+
+bool Link::isListening() const { return isOpen() && references() > 1; }
+
+bool Link::receive() {
+  bool moved = false;
+  for (int reads = 0; reads < maxReadsPerPump && isListening(); ++reads) {
+    // The inbox grows only when one frame has filled it, never on the word of a declared length.
+    if (received_ == inbox_.size()) inbox_.resize(2 * inbox_.size());
+    std::size_t const wanted = inbox_.size() - received_;
+    ssize_t const count = ::recv(socket_, inbox_.data() + received_, wanted, MSG_DONTWAIT);
+    if (count < 0 && !isTransient(errno)) throw std::system_error(errno, std::generic_category(), "receive");
+    if (count == 0) close(isMidway() ? "closed by the peer with changes under way" : "");
+    if (count <= 0) break;
+
+    moved = true;
+    received_ += static_cast<std::size_t>(count);
+    applyFrames();
+    if (static_cast<std::size_t>(count) < wanted) break;
+  }
+  return moved;
+}
+
+void Link::applyFrames() {
+  std::span<char> rest(inbox_.data(), received_);
+  while (rest.size() >= sizeof(U32) && isListening()) {
+    in_->bytesIs(rest);
+    std::size_t const length = in_->nextU32();
+    if (length > maxFrameSize) throwRangeException("frame too long");
+    if (length > in_->unread()) break;
+
+    MsgHeader const header = in_->frameIs(in_->nextBytes(length));
+    header.entityId == controlEntityId ? applyControl(header.attributeId) : demuxer_->deliver(header);
+    rest = rest.subspan(sizeof(U32) + length);
+  }
+  in_->bytesIs({});
+  std::memmove(inbox_.data(), rest.data(), rest.size());
+  received_ = rest.size();
+}
+
+bool Link::transmit() {
+  if (out_->bytes().empty()) return false;
+  ssize_t const count = sendNow(socket_, out_->bytes());
+  if (count >= 0) {
+    out_->consume(static_cast<std::size_t>(count));
+    return true;
+  }
+  int const error = errno;
+  if (isTransient(error)) return false;
+  // What the peer sent before it went still counts, and may say why.
+  while (receive()) continue;
+  throw std::system_error(error, std::generic_category(), "send");
+}
+
+bool Link::isMidway() const {
+  auto const isArriving = [](auto const& named) { return named.second.id && !named.second.isSynced; };
+  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() || std::ranges::any_of(mirrors_, isArriving);
+}
+
+void Link::close(String8 const& reason) {
+  if (!isOpen()) return;
+  Pin const pin(*this);
+  error_ = reason;
+  if (!reason.empty()) {
+    constexpr std::size_t maxReasonSize = 1024;
+    String8 const brief(reason.view().substr(0, maxReasonSize));
+    writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
+  }
+  if (!out_->bytes().empty()) sendNow(socket_, out_->bytes());
+  ::close(std::exchange(socket_, -1));
+  // During a pump an adapter may be running; pump() releases them when it ends.
+  if (!isPumping_) demuxer_->close();
+}
+
+}  // namespace Kiv::NboAttrLog

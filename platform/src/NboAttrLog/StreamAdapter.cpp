@@ -1,0 +1,137 @@
+#include <Kiv/KivType.h>
+#include <Kiv/NboAttrLog/Demuxer.h>
+#include <Kiv/NboAttrLog/StreamAdapter.h>
+
+namespace Kiv {
+
+using namespace NboAttrLog;
+
+StreamAdapter::StreamAdapter(Kiv_BitSet flags, U32 aux, Ptr<Out> out, PtrInterface* owner)
+    : aux_(aux), out_(std::move(out)), msgChannel_(dynamic_cast<MsgChannel::Constrainer::KivEntry*>(owner)) {
+  kiv_bitSetIs(flags);
+}
+
+StreamAdapter::~StreamAdapter() = default;
+
+StreamAdapter::SyncMode StreamAdapter::SyncModeInstance(U32 number) {
+  if (number > resyncing) throwRangeException("SyncMode");
+  return SyncMode{number};
+}
+
+Demuxer* StreamAdapter::streamDemuxer() const {
+  return out_ && out_->reverseLog() ? out_->reverseLog()->demuxer() : nullptr;
+}
+
+void StreamAdapter::goLive() {
+  flagIs(flagLive, true);
+  flagIs(flagFlowControlled, !flow_);
+}
+
+void StreamAdapter::leaveDemuxer() {
+  Demuxer* const demuxer = streamDemuxer();
+  if (!demuxer) return;
+  demuxer->flowOutDel(*this);
+  if (demuxer->reactor(id_) == this) demuxer->reactorDel(id_);
+}
+
+void StreamAdapter::kivOnInit() {
+  if (Demuxer* const demuxer = streamDemuxer(); demuxer && !id_) doEntityIdIs(demuxer->newEntityId(), demuxer, false);
+}
+
+void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool live) {
+  Pin const pin(*this);
+  if (id_ && id_ != id) leaveDemuxer();
+  id_ = id;
+  if (demuxer && id_) demuxer->reactorIs(this);
+  if (live) goLive();
+}
+
+void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const& child) {
+  // The peer makes the child with its defaults. One that was written to before it was announced needs more, and
+  // only a pass sends that unasked.
+  Entity const* const entity = child->kivNotifierEntity();
+  bool const isBehind = !child->hasFlag(flagLive) && entity && entity->writeCount() != 0 && !hasFlag(flagInFlowOut);
+  child->goLive();
+  if (isBehind) child->doThis();
+}
+
+void StreamAdapter::doThis() {
+  Demuxer* const demuxer = streamDemuxer();
+  if (!demuxer) return;
+  Pin const pin(*this);
+  demuxer->flowOutDel(*this);
+  demuxer->createFlowOut(this, {}, false, 0);
+}
+
+void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
+  Pin const pin(*this);
+  if (out && out != out_) {
+    leaveDemuxer();
+    out_ = out;
+    id_ = {};
+    kivOnInit();
+  }
+  if (Demuxer* const demuxer = streamDemuxer()) demuxer->flowInDel(id_);
+  doThis();
+}
+
+void StreamAdapter::release() {
+  Pin const pin(*this);
+  leaveDemuxer();
+  notifierIs(nullptr);
+}
+
+void StreamAdapter::onNotificationException(AttributeId) {
+  if (Ptr<Demuxer> const demuxer = streamDemuxer()) demuxer->fail();
+}
+
+bool StreamAdapter::prepareImmediateTransmission(AttributeId id, bool /*noRoom*/) {
+  if (hasFlag(flagInFlowOut)) return true;
+  if (flow_ && flow_->valueIterDeq(id)) flow_->pendingAbortIs(id);
+  return false;
+}
+
+void StreamAdapter::sendTransactionMarker(AttributeId id, AttrTransactionType type, U32 n) {
+  if (out_) writeMessage(out_, {id_, transactionMessage}, [&] { out_ << id << static_cast<U8>(type) << n; });
+}
+
+bool StreamAdapter::handlingFlowInFor(AttributeId id) const {
+  Demuxer const* const demuxer = streamDemuxer();
+  Ptr<FlowIn> const flow = demuxer ? demuxer->flowIn(id_) : nullptr;
+  return flow && flow->aid() == id && flow->iter();
+}
+
+void StreamAdapter::handleAttrTransaction(AttributeId id, AttrTransactionType type, U32) {
+  Demuxer* const demuxer = streamDemuxer();
+  Ptr<FlowIn> const flow = demuxer ? demuxer->flowIn(id_) : nullptr;
+  if (flow && flow->aid() == id && (flow->handlingTransaction() || type == transactionAbort)) demuxer->flowInDel(id_);
+}
+
+void StreamAdapter::checkWriteBack(AttributeId id) {
+  if (!hasFlag(flagReadOnlyProxy) || readOnlyRemoteOk(id) || convertedToWritable(false)) return;
+  throwInternalException(String8::join({"write-update from readonly proxy: ", rawNotifier() ? rawNotifier()->fullName() : "",
+                                        " peerName: ", out_ ? out_->peerName() : ""}));
+}
+
+void StreamAdapter::doThrowReadOnly(Ptr<KivAttr const> const& attribute) const {
+  throw ReadOnlyException(String8::join({name(), " is read-only: ", attribute ? attribute->name() : "an attribute"}));
+}
+
+StreamAdapter::HandlingScheduledFlowOutAnchor::HandlingScheduledFlowOutAnchor(StreamAdapter& adapter)
+    : adapter_(adapter),
+      adapterWasInPass_(adapter.hasFlag(flagInFlowOut)),
+      outputWasInPass_(adapter.out_ && adapter.out_->inPass()) {
+  bool const hasFlow = static_cast<bool>(adapter.flow_);
+  inPassIs(hasFlow, hasFlow);
+}
+
+StreamAdapter::HandlingScheduledFlowOutAnchor::~HandlingScheduledFlowOutAnchor() {
+  inPassIs(adapterWasInPass_, outputWasInPass_);
+}
+
+void StreamAdapter::HandlingScheduledFlowOutAnchor::inPassIs(bool adapter, bool output) {
+  adapter_.flagIs(flagInFlowOut, adapter);
+  if (adapter_.out_) adapter_.out_->inPassIs(output);
+}
+
+}  // namespace Kiv
