@@ -2,14 +2,18 @@
 #pragma once
 
 #include <AradTcam/AradBankMap.h>
+#include <AradTcam/BankAdapters.h>
 #include <AradTcam/Constants.h>
 #include <AradTcam/Database.h>
+#include <AradTcam/DbAdapters.h>
 #include <AradTcam/DbLayout.h>
 #include <AradTcam/Enumerations.h>
 #include <AradTcam/GrantStatus.h>
+#include <AradTcam/PmfAdapters.h>
 #include <AradTcam/PmfInstruction.h>
 #include <AradTcam/PmfInstructionConfig.h>
 #include <AradTcam/PmfValues.h>
+#include <AradTcam/QualifierAdapters.h>
 #include <AradTcam/TcamAction.h>
 #include <AradTcam/TcamDbInfo.h>
 #include <AradTcam/TcamDbStatusDir.h>

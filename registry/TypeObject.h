@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "attrlog/Children.h"
 #include "schema/Models.h"
 #include "vocabulary/Wire.h"
 
@@ -50,6 +51,13 @@ class TypeObject final : public Kiv::KivType {
       });
     } else {
       return KivType::newEntity(in, bits, aux, owner);
+    }
+  }
+
+  void childAttrLogIs(Kiv::Ptr<Kiv::KivAttr const> const& attr, Kiv::Ptr<Kiv::PtrInterface> const& child,
+                      Kiv::Ptr<Kiv::NboAttrLog::Out> const& out) const override {
+    if constexpr (Schema<T>::type.category == Category::replicatedEntity) {
+      if (!attachToParentLog(logTableOf<T>(), attr, child, out)) baseType()->childAttrLogIs(attr, child, out);
     }
   }
 };

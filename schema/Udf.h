@@ -37,10 +37,12 @@ template <>
 struct Schema<UdfConfigDir> {
   using T = UdfConfigDir;
   using Watcher = T::NotifieeConst;
+  using Sender = T::KivNboAttrLogSa;
   static constexpr TypeInfo type{Category::replicatedEntity, "UdfConfigDir"};
   static constexpr bool notMadeByName = true;  // by its type object, unlike the other directories
 
-  static constexpr auto udf = collection(258, "udf", &T::udf_, keyedBy(Schema<UdfConfig>::ce), &Watcher::onUdf);
+  static constexpr auto udf =
+      collection(258, "udf", &T::udf_, keyedBy(Schema<UdfConfig>::ce), &Watcher::onUdf, &Sender::onUdf);
   using Attributes = Rows<udf>;
 };
 

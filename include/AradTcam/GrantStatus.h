@@ -1,13 +1,14 @@
 #pragma once
 
 #include <AradTcam/TcamGrant.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // Where the TCAM owner answers requests.
-class KIV_EXPORT GrantStatus : public Model::Entity {
+class KIV_EXPORT GrantStatus : public Model::Replicated<GrantStatus> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<GrantStatus>;
   using KivGrant = Kiv::MapEntry<TcamReqKey, TcamGrant>;
@@ -15,7 +16,7 @@ class KIV_EXPORT GrantStatus : public Model::Entity {
   using KivUdaInfo = Kiv::MapEntry<Kbp::TcamBank, KbpTcamUdaInfo>;
   using UdaInfoMap = Kiv::HashMap<KivUdaInfo, Kbp::TcamBank, KbpTcamUdaInfo>;
 
-  explicit GrantStatus(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit GrantStatus(Kiv::Name name) : Replicated(std::move(name)) {}
 
   // Keyed by tcamReqKey. The default that stands for a missing grant does not carry the key asked for.
   TcamGrant grant(TcamReqKey const&) const;

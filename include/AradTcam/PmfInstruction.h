@@ -1,15 +1,16 @@
 #pragma once
 
 #include <AradTcam/PmfValues.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 #include <Chip/Types.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // One instruction that copies header bits into a key, on a set of chips. Fixed when it is made.
-class KIV_EXPORT PmfInstruction : public Model::Entity {
+class KIV_EXPORT PmfInstruction : public Model::Replicated<PmfInstruction> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<PmfInstruction>;
 
@@ -18,7 +19,7 @@ class KIV_EXPORT PmfInstruction : public Model::Entity {
 
   PmfInstruction(Kiv::Name name, Fennic::Fapmask const& fapSet, Size size, PmfCe const& ce,
                  PmfInstructionValue const& value, U8 program)
-      : Entity(std::move(name)), fapSet_(fapSet), size_(size), ce_(ce), value_(value), program_(program) {}
+      : Replicated(std::move(name)), fapSet_(fapSet), size_(size), ce_(ce), value_(value), program_(program) {}
 
   Fennic::Fapmask fapSet() const { return read(fapSet_); }
   Size size() const { return read(size_); }

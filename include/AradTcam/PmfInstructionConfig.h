@@ -1,20 +1,21 @@
 #pragma once
 
 #include <AradTcam/PmfInstruction.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 #include <Kiv/RbTreeMap.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // All PMF instructions, in the order of their names.
-class KIV_EXPORT PmfInstructionConfig : public Model::Entity {
+class KIV_EXPORT PmfInstructionConfig : public Model::Replicated<PmfInstructionConfig> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<PmfInstructionConfig>;
   using InstructionMap = Kiv::RbTreeMap<PmfInstruction, Kiv::Name, PmfInstruction>;
 
-  explicit PmfInstructionConfig(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit PmfInstructionConfig(Kiv::Name name) : Replicated(std::move(name)) {}
   ~PmfInstructionConfig() override;
 
   Kiv::Ptr<PmfInstruction> instruction(Kiv::Name) const;

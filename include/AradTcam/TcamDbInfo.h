@@ -5,15 +5,16 @@
 #include <AradTcam/Enumerations.h>
 #include <AradTcam/TcamAction.h>
 #include <AradTcam/TcamQualifier.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 #include <Chip/Types.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // One lookup database: where it is stored, and how its key and its result are laid out.
-class KIV_EXPORT TcamDbInfo : public Model::Entity {
+class KIV_EXPORT TcamDbInfo : public Model::Replicated<TcamDbInfo> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamDbInfo>;
   using KivDbKeyInfo = Kiv::MapEntry<U8, DbKeyInfo>;
@@ -23,7 +24,7 @@ class KIV_EXPORT TcamDbInfo : public Model::Entity {
   using KivAction = Kiv::MapEntry<TcamAction, ActionInfo>;
   using ActionMap = Kiv::HashMap<KivAction, TcamAction, ActionInfo>;
 
-  TcamDbInfo(Kiv::Name name, Database db) : Entity(std::move(name)), db_(db) {}
+  TcamDbInfo(Kiv::Name name, Database db) : Replicated(std::move(name)), db_(db) {}
 
   Database db() const { return read(db_); }
 

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <AradTcam/TcamDbInfo.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // The directory of all databases.
-class KIV_EXPORT TcamDbStatusDir : public Model::Entity {
+class KIV_EXPORT TcamDbStatusDir : public Model::Replicated<TcamDbStatusDir> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamDbStatusDir>;
   using DbInfoMap = Kiv::HashMap<TcamDbInfo, Database, TcamDbInfo>;
   using KivFemInfo = Kiv::MapEntry<TcamAction, FemInfo>;
   using FemInfoMap = Kiv::HashMap<KivFemInfo, TcamAction, FemInfo>;
 
-  explicit TcamDbStatusDir(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit TcamDbStatusDir(Kiv::Name name) : Replicated(std::move(name)) {}
   ~TcamDbStatusDir() override;
 
   // A child is named by the text form of its database, quotes included.

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <AradTcam/Enumerations.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // How one qualifier is taken from a packet. Fixed when it is made.
-class KIV_EXPORT TcamQualifierConfig : public Model::Entity {
+class KIV_EXPORT TcamQualifierConfig : public Model::Replicated<TcamQualifierConfig> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamQualifierConfig>;
 
   TcamQualifierConfig(Kiv::Name name, TcamQualifierType qualifierType, U32 offsetBase, U16 offset, U32 length,
                       U32 qualifierFlags)
-      : Entity(std::move(name)),
+      : Replicated(std::move(name)),
         qualifierType_(qualifierType),
         offsetBase_(offsetBase),
         offset_(offset),

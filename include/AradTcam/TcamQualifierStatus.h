@@ -1,18 +1,19 @@
 #pragma once
 
 #include <AradTcam/TcamQualifier.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // What became of one qualifier. A TcamQualifierStatusDir makes these.
-class KIV_EXPORT TcamQualifierStatus : public Model::Entity {
+class KIV_EXPORT TcamQualifierStatus : public Model::Replicated<TcamQualifierStatus> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamQualifierStatus>;
 
   TcamQualifierStatus(Kiv::Name name, U32 qualifierId, bool isUdf, U16 qualifierSize)
-      : Entity(std::move(name)), qualifierId_(qualifierId), isUdf_(isUdf), qualifierSize_(qualifierSize) {}
+      : Replicated(std::move(name)), qualifierId_(qualifierId), isUdf_(isUdf), qualifierSize_(qualifierSize) {}
 
   U32 qualifierId() const { return read(qualifierId_); }
   bool isUdf() const { return read(isUdf_); }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <AradTcam/TcamQualifierStatus.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // The status of every qualifier, by name.
-class KIV_EXPORT TcamQualifierStatusDir : public Model::Entity {
+class KIV_EXPORT TcamQualifierStatusDir : public Model::Replicated<TcamQualifierStatusDir> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamQualifierStatusDir>;
   using QualifierStatusMap = Kiv::HashMap<TcamQualifierStatus, Kiv::Name, TcamQualifierStatus>;
 
-  explicit TcamQualifierStatusDir(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit TcamQualifierStatusDir(Kiv::Name name) : Replicated(std::move(name)) {}
   ~TcamQualifierStatusDir() override;
 
   Kiv::Ptr<TcamQualifierStatus> qualifierStatus(Kiv::Name) const;

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <AradTcam/TcamRequest.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
 // Where requesters ask the TCAM owner for banks.
-class KIV_EXPORT TcamRequestDir : public Model::Entity {
+class KIV_EXPORT TcamRequestDir : public Model::Replicated<TcamRequestDir> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<TcamRequestDir>;
   using KivRequest = Kiv::MapEntry<TcamReqKey, TcamRequest>;
   using RequestMap = Kiv::HashMap<KivRequest, TcamReqKey, TcamRequest>;
 
-  explicit TcamRequestDir(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit TcamRequestDir(Kiv::Name name) : Replicated(std::move(name)) {}
 
   // Keyed by tcamReqKey. The default that stands for a missing request does not carry the key asked for.
   TcamRequest request(TcamReqKey const&) const;

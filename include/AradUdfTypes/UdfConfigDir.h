@@ -1,7 +1,7 @@
 #pragma once
 
 #include <AradTcam/PmfInstruction.h>
-#include <MirlTcam/Entity.h>
+#include <MirlTcam/Replicated.h>
 
 namespace Hardware::Mirl::AradTcam {
 
@@ -31,13 +31,14 @@ class KIV_EXPORT UdfConfig : public Kiv::PtrInterface {
 KIV_EXPORT Kiv::Ptr<UdfConfig> udfConfigFactory(PmfCe const& ce, PmfInstruction::Size size);
 
 // The user-defined fields of all databases.
-class KIV_EXPORT UdfConfigDir : public Model::Entity {
+class KIV_EXPORT UdfConfigDir : public Model::Replicated<UdfConfigDir> {
  public:
+  class KivNboAttrLogSa;
   class NotifieeConst;
   using Notifiee = Model::Notifiee<UdfConfigDir>;
   using UdfMap = Kiv::HashMap<UdfConfig, PmfCe, UdfConfig>;
 
-  explicit UdfConfigDir(Kiv::Name name) : Entity(std::move(name)) {}
+  explicit UdfConfigDir(Kiv::Name name) : Replicated(std::move(name)) {}
   ~UdfConfigDir() override;
 
   Kiv::Ptr<UdfConfig> udf(PmfCe const&) const;

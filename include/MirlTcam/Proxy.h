@@ -14,6 +14,13 @@ class Proxy : public T::Notifiee {
   void kivReactorAdapterIs(Kiv::Ptr<Owner> const& owner) { owner_ = owner.get(); }
   Kiv::PtrInterface::NotifieeConst* kivRawReactor() const final { return owner_; }
 
+  // For the owner's destructor. An announcement in progress may still hold the proxy afterwards.
+  void disown() {
+    this->isRegisteredNotifieeIs(false);
+    this->notifierIs(nullptr);
+    owner_ = nullptr;
+  }
+
   void hasNotificationActiveIs(bool active) final {
     if (active == this->hasNotificationActive()) return;
     T::Notifiee::hasNotificationActiveIs(active);

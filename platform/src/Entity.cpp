@@ -1,8 +1,8 @@
 #include <Kiv/Entity.h>
+#include <Kiv/KivType.h>
 #include <Kiv/NboAttrLog/StreamAdapter.h>
 
 #include <vector>
-#include <Kiv/KivType.h>
 
 namespace Kiv {
 

@@ -33,6 +33,10 @@ class KIV_EXPORT KivType : public Entity {
   virtual Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const&, NotifieeConst::Kiv_BitSet, unsigned int aux,
                                 PtrInterface* owner) const;
 
+  // Puts a member of the collection `attr` of this type on its parent's log. Does nothing for any other object.
+  virtual void childAttrLogIs(Ptr<KivAttr const> const& /*attr*/, Ptr<PtrInterface> const& /*child*/,
+                              Ptr<NboAttrLog::Out> const&) const {}
+
   // All that follows is empty until the type is registered.
 
   unsigned int size() const { return size_; }

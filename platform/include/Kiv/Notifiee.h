@@ -50,6 +50,7 @@ class KIV_EXPORT PtrInterface::NotifieeConst : public PtrInterface, public ListL
 
   Kiv_BitSet kiv_bitSet() const { return flags_; }
   void kiv_bitSetIs(Kiv_BitSet flags) { flags_ = flags; }
+  void notificationFlagsIs(Kiv_BitSet flags) { flags_.notificationFlagsIs(flags); }
   bool hasFlag(U32 flags) const { return flags_.has(flags); }
   void flagIs(U32 flags, bool on) { flags_.set(flags, on); }
 

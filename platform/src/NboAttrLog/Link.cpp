@@ -1,6 +1,7 @@
 #include <Kiv/KivType.h>
 #include <Kiv/NboAttrLog/Demuxer.h>
 #include <Kiv/NboAttrLog/Link.h>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -112,12 +113,12 @@ void Link::adoptEntity() {
 
 bool Link::reportSynced() {
   return 0 != std::erase_if(unsynced_, [&](EntityId id) {
-    Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
-    Entity const* const source = adapter ? adapter->kivNotifierEntity() : nullptr;
-    if (!source || demuxer_->owes(*source)) return false;
-    writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << source->name() << id; });
-    return true;
-  });
+           Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
+           Entity const* const source = adapter ? adapter->kivNotifierEntity() : nullptr;
+           if (!source || demuxer_->owes(*source)) return false;
+           writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << source->name() << id; });
+           return true;
+         });
 }
 
 void Link::applyControl(AttributeId message) {
@@ -212,7 +213,8 @@ bool Link::transmit() {
 
 bool Link::isMidway() const {
   auto const isArriving = [](auto const& named) { return named.second.id && !named.second.isSynced; };
-  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() || std::ranges::any_of(mirrors_, isArriving);
+  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() ||
+         std::ranges::any_of(mirrors_, isArriving);
 }
 
 void Link::close(String8 const& reason) {

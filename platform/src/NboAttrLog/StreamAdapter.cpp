@@ -109,8 +109,9 @@ void StreamAdapter::handleAttrTransaction(AttributeId id, AttrTransactionType ty
 
 void StreamAdapter::checkWriteBack(AttributeId id) {
   if (!hasFlag(flagReadOnlyProxy) || readOnlyRemoteOk(id) || convertedToWritable(false)) return;
-  throwInternalException(String8::join({"write-update from readonly proxy: ", rawNotifier() ? rawNotifier()->fullName() : "",
-                                        " peerName: ", out_ ? out_->peerName() : ""}));
+  throwInternalException(
+      String8::join({"write-update from readonly proxy: ", rawNotifier() ? rawNotifier()->fullName() : "",
+                     " peerName: ", out_ ? out_->peerName() : ""}));
 }
 
 void StreamAdapter::doThrowReadOnly(Ptr<KivAttr const> const& attribute) const {

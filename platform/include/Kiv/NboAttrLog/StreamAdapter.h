@@ -81,7 +81,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // Acts as if the attribute, or its member with `*key`, had changed.
   virtual void doNotification(AttributeId, void* key) = 0;
   // Makes a flow state that owes the attributes from `start` on. Only the demultiplexer installs one.
-  virtual Ptr<NboAttrLog::FlowOut> flowOutIs(Ptr<NboAttrLog::Out> const&, ConnectDesc const&, bool, AttributeId start) = 0;
+  virtual Ptr<NboAttrLog::FlowOut> flowOutIs(Ptr<NboAttrLog::Out> const&, ConnectDesc const&, bool,
+                                             AttributeId start) = 0;
   // Drops the position at which the flow's current attribute was interrupted.
   virtual void freeResyncState(Ptr<NboAttrLog::FlowOut> const&) = 0;
   // One pass: sends what is owed from `start` on. Returns where the next pass starts, or 0 at the end of the
@@ -100,7 +101,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
 
   // Handles a message of `size` payload bytes. Without `in` it is read from the reverse log and applied; with `in`
   // it is read from there and answered with the present state of what it names.
-  virtual void handleAttrDeserialization(AttributeId, DeserializationOptions, U32 size, Ptr<NboAttrLog::In> const& in) = 0;
+  virtual void handleAttrDeserialization(AttributeId, DeserializationOptions, U32 size,
+                                         Ptr<NboAttrLog::In> const& in) = 0;
   // Gets the messages that the entity type does not know, and skips them: a newer peer may have more attributes.
   virtual void doBaseKivNboAttrLogSaMsg(AttributeId, DeserializationOptions, U32, Ptr<NboAttrLog::In> const&) {}
   virtual void handleAttrTransaction(AttributeId, AttrTransactionType, U32);

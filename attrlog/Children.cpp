@@ -1,0 +1,124 @@
+#include "attrlog/Children.h"
+
+#include <Kiv/KivAttr.h>
+#include <Kiv/NboAttrLog/Demuxer.h>
+
+#include "attrlog/Send.h"
+
+namespace Hardware::Mirl::Model {
+namespace {
+
+using Flags = Watcher::Kiv_BitSet;
+
+// Bits that the framework keeps for one adapter alone.
+constexpr U32 neverInherited = 0x400;
+constexpr U32 frameworkOwn = neverInherited | 0x800 | 0x1000;
+
+Flags flagsWithout(Adapter const& directory, U32 flags) {
+  return directory.kiv_bitSet().value() & Flags::notificationBitMask() & ~flags;
+}
+
+Flags childFlags(Adapter const& directory) {
+  return flagsWithout(directory,
+                      Adapter::flagApplying | Adapter::flagTransactionMarked | Adapter::flagMuted | frameworkOwn);
+}
+
+LogTable const& tableOf(Kiv::Entity const& child) { return static_cast<ReplicatedEntity const&>(child).logTable(); }
+
+// Null if the child has no id yet.
+Ptr<Adapter> tryToAnnounce(Adapter& directory, LoggedAttribute const& collection, Kiv::Entity& child) {
+  for (;;) {
+    try {
+      Kiv::Expect const expect(Kiv::Expect::entityIdUnavailable);
+      return announceChild(directory, collection, childFlags(directory), child, Adapter::childAux,
+                           directory.msgChannel());
+    } catch (Kiv::EntityIdUnavailableException const&) {
+      return nullptr;
+    } catch (Kiv::AttrLogRecordException const&) {
+      continue;
+    }
+  }
+}
+
+}  // namespace
+
+Ptr<Adapter> childAdapter(Adapter const& directory, Kiv::Entity& child) {
+  return tableOf(child).own(child.kivNboAttrLogSa(directory.output()));
+}
+
+Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection, Flags flags, Kiv::Entity& child,
+                           U32 aux, Kiv::PtrInterface* owner) {
+  Ptr<Out> const& out = directory.output();
+  if (!out) return nullptr;
+  Ptr<Adapter> adapter = childAdapter(directory, child);
+  if (adapter) {
+    adapter->notificationFlagsIs(flags);
+    if (adapter->hasFlag(Adapter::flagNoChildMessage)) return adapter;
+  } else {
+    adapter = tableOf(child).newAdapter(flags, child, aux, out, owner);
+    adapter->hasNotificationActiveIs(true);
+    adapter->kivOnInit();
+  }
+  using Kiv::NboAttrLog::MsgHeader;
+  writeMessage(out, {.entityId = directory.entityId(), .attributeId = collection.id, .content = MsgHeader::childAdded},
+               [&] {
+                 collection.writeMember(out, nullptr, static_cast<Kiv::PtrInterface const*>(&child));
+                 out << adapter->entityId();
+               });
+  return adapter;
+}
+
+void sendChild(Adapter& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
+  if (Ptr<Adapter> const adapter = tryToAnnounce(directory, collection, child)) {
+    directory.doFixChildFlags(adapter);
+    if (directory.syncMode() == Adapter::resyncing || directory.hasFlag(Adapter::flagInFlowOut)) adapter->doThis();
+  } else if (Ptr<Flow> const flow = needFlow(directory, collection)) {
+    collection.keyOwedIs(*flow, key, true);
+    flow->kivDataBitsIs(flow->kivDataBits() | Flow::flowStopPass);
+  }
+}
+
+void adoptChild(Adapter& directory, Kiv::Entity& child) {
+  Ptr<Out> const& out = directory.output();
+  if (!out || !out->reverseLog()) return;
+  Ptr<In> const& in = out->reverseLog();
+  Ptr<Kiv::StreamAdapter> const adapter =
+      child.kivNboAttrLogSaIs(childFlags(directory), Adapter::childAux, out, directory.msgChannel());
+  adapter->doEntityIdIs(in->nextEntityId(), Kiv::demuxFor(in), true);
+  if (!directory.entityId().isShared()) in->lastEntityIdIs(directory.entityId());
+  adapter->flagIs(Adapter::flagTransactionMarked, false);
+}
+
+Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child) {
+  Ptr<Adapter> adapter = child ? childAdapter(directory, *child) : nullptr;
+  if (adapter) adapter->doRemountSelf(nullptr);
+  return adapter;
+}
+
+void Adapter::doRemountSelf(Ptr<Out> const& out) {
+  Pin const pin(*this);
+  StreamAdapter::doRemountSelf(out);
+  LoggedAttribute const* const collection = table_.directory();
+  Ptr<Kiv::Entity> const entity = kivNotifierEntity();
+  if (!entity || !collection || collection->kind != Kind::childCollection) return;
+  for (NodeIterator it = walk(collection->members(*entity)); it; ++it) {
+    entity->readCountInc();
+    remountChild(*this, &childAt(collection->memberOf(*it)));
+  }
+}
+
+bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const& attr,
+                       Ptr<Kiv::PtrInterface> const& child, Ptr<Out> const& out) {
+  LoggedAttribute const* const collection = parentType.directory();
+  if (!collection || !collection->childTable || !attr || attr->name().view() != collection->name) return false;
+
+  Ptr<ReplicatedEntity> const entity = Kiv::dynamicCast<ReplicatedEntity>(child);
+  if (!entity || &entity->logTable() != &collection->childTable() || !entity->parent()) return true;
+  if (Ptr<Adapter> const directory = parentType.own(entity->parent()->kivNboAttrLogSa(out))) {
+    announceChild(*directory, *collection, flagsWithout(*directory, neverInherited), *entity, Adapter::childAux,
+                  directory->msgChannel());
+  }
+  return true;
+}
+
+}  // namespace Hardware::Mirl::Model

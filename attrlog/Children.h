@@ -1,0 +1,29 @@
+// A child entity travels on its directory's log, through an adapter of its own. The directory announces it with
+// what the peer needs to make it, and the entity id under which the rest will come.
+#pragma once
+
+#include "attrlog/LogTable.h"
+
+namespace Hardware::Mirl::Model {
+
+// The child's adapter on the directory's output; null if it has none of its own class.
+Ptr<Adapter> childAdapter(Adapter const& directory, Kiv::Entity& child);
+
+// Finds or makes the child's adapter and writes the child-added message. Null if the directory has no output.
+Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const&, Watcher::Kiv_BitSet flags, Kiv::Entity& child,
+                           U32 aux, Kiv::PtrInterface* owner);
+
+// Announces the child and sets its adapter going.
+void sendChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
+
+// While a child-added message is applied: gives the child an adapter, with the entity id that comes next.
+void adoptChild(Adapter& directory, Kiv::Entity& child);
+
+// Returns the adapter that was remounted, if any. `child` may be null.
+Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child);
+
+// Announces a child on its parent's log. Returns false if `attr` is not the collection of children of that type.
+bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const& attr,
+                       Ptr<Kiv::PtrInterface> const& child, Ptr<Out> const&);
+
+}  // namespace Hardware::Mirl::Model
