@@ -89,7 +89,6 @@ void Adapter::start(Ptr<Watcher> watcher, Ptr<Kiv::PtrInterface const> const& en
   watcher_ = std::move(watcher);
   isWeakReferenceIs(hasFlag(flagWeakReference));
   notifierIs(entity);
-  syncCollections();
 }
 
 void Adapter::notifierIs(Ptr<Kiv::PtrInterface const> const& notifier) {

@@ -17,6 +17,9 @@ class KIV_EXPORT TcamRequestDir::KivNboAttrLogSa : public Model::AdapterOf<TcamR
   bool kivHandleRequestSerializeColl();
 
   virtual void onTcamKeyVersion();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamRequestDir::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamRequestDir> {
@@ -54,6 +57,9 @@ class KIV_EXPORT GrantStatus::KivNboAttrLogSa : public Model::AdapterOf<GrantSta
   virtual void onUdaInfo(Kbp::TcamBank);
   void kivHandleUdaInfoSerializeSing(Kbp::TcamBank, KbpTcamUdaInfo const&, bool removed);
   bool kivHandleUdaInfoSerializeColl();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT GrantStatus::KivNboAttrLogSa::FlowOut : public Model::FlowOf<GrantStatus> {

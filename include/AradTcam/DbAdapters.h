@@ -35,6 +35,9 @@ class KIV_EXPORT TcamDbInfo::KivNboAttrLogSa : public Model::AdapterOf<TcamDbInf
   bool kivHandleActionSerializeColl();
 
   virtual void onKbpKpu();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamDbInfo::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamDbInfo> {
@@ -109,6 +112,9 @@ class KIV_EXPORT TcamDbStatusDir::KivNboAttrLogSa : public Model::AdapterOf<Tcam
   // The text travels in pieces. Both return false if a later pass has to go on with it.
   virtual bool onPmfProfile();
   bool kivHandlePmfProfileSerialize();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamDbStatusDir::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamDbStatusDir> {

@@ -11,6 +11,9 @@ class KIV_EXPORT PmfInstruction::KivNboAttrLogSa : public Model::AdapterOf<PmfIn
  public:
   class FlowOut;
   using AdapterOf::AdapterOf;
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT PmfInstruction::KivNboAttrLogSa::FlowOut : public Model::FlowOf<PmfInstruction> {
@@ -40,6 +43,9 @@ class KIV_EXPORT PmfInstructionConfig::KivNboAttrLogSa : public Model::AdapterOf
   Kiv::Ptr<PmfInstruction::KivNboAttrLogSa> instructionNboAttrLogAdapter(Kiv::Ptr<PmfInstruction const> const&) const {
     return nullptr;
   }
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT PmfInstructionConfig::KivNboAttrLogSa::FlowOut : public Model::FlowOf<PmfInstructionConfig> {

@@ -12,6 +12,9 @@ class KIV_EXPORT TcamQualifierConfig::KivNboAttrLogSa : public Model::AdapterOf<
  public:
   class FlowOut;
   using AdapterOf::AdapterOf;
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamQualifierConfig::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamQualifierConfig> {
@@ -31,6 +34,9 @@ class KIV_EXPORT TcamQualifierStatus::KivNboAttrLogSa : public Model::AdapterOf<
   using AdapterOf::AdapterOf;
 
   virtual void onUdfQualifierType();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamQualifierStatus::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamQualifierStatus> {
@@ -64,6 +70,9 @@ class KIV_EXPORT TcamQualifierStatusDir::KivNboAttrLogSa : public Model::Adapter
       Kiv::Ptr<TcamQualifierStatus const> const&) const {
     return nullptr;
   }
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT TcamQualifierStatusDir::KivNboAttrLogSa::FlowOut : public Model::FlowOf<TcamQualifierStatusDir> {

@@ -14,6 +14,9 @@ class KIV_EXPORT UdfConfigDir::KivNboAttrLogSa : public Model::AdapterOf<UdfConf
   virtual void onUdf(PmfCe const&);
   void kivHandleUdfSerializeSing(PmfCe const&, Kiv::Ptr<UdfConfig> const&);
   bool kivHandleUdfSerializeColl();
+
+ private:
+  Completion completion_{*this};
 };
 
 class KIV_EXPORT UdfConfigDir::KivNboAttrLogSa::FlowOut : public Model::FlowOf<UdfConfigDir> {

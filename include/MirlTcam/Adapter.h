@@ -96,7 +96,12 @@ class KIV_EXPORT Adapter : public Kiv::StreamAdapter {
           Kiv::PtrInterface* owner)
       : StreamAdapter(flags, aux, out, owner), table_(table) {}
 
-  // The end of construction.
+  // A member of each type's adapter. An adapter that is made while applying marks or sweeps its collections at once,
+  // which calls its senders, and so has to wait until they exist.
+  struct Completion {
+    explicit Completion(Adapter& adapter) { adapter.syncCollections(); }
+  };
+
   void start(Kiv::Ptr<Watcher>, Kiv::Ptr<Kiv::PtrInterface const> const& entity);
   Watcher& watcher() const { return *watcher_; }
 

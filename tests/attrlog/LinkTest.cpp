@@ -1,0 +1,257 @@
+#include <AradTcamDbMgrTypes.h>
+
+#include <gtest/gtest.h>
+
+#include "attrlog/Rig.h"
+#include "support/Allocations.h"
+#include "support/Raises.h"
+#include "support/Scene.h"
+#include "support/Socket.h"
+
+namespace {
+
+using namespace Support;
+
+// The first entity that the other end has published, as a forger must write it.
+constexpr EntityId theirFirst = EntityId::own(1).mirrored();
+
+class Linked : public testing::Test, protected Scene {
+ protected:
+  Linked() {
+    auto const [near, far] = socketPair();
+    source = Link::open(near, smallestBuffer);
+    mirror = Link::open(far, smallestBuffer);
+  }
+
+  void settle() const {
+    for (bool moved = true; moved;) {
+      moved = source && source->pump();
+      moved |= mirror && mirror->pump();
+    }
+  }
+
+  template <class T>
+  Ptr<T> mirrored(Ptr<T> const& entity, Link::Access access = Link::writable) const {
+    source->publish(entity, access);
+    settle();
+    return Kiv::dynamicCast<T>(mirror->entity(entity->name()));
+  }
+
+  Ptr<Link> source, mirror;
+};
+
+TEST_F(Linked, AMirrorAnswersOnlyWhenAllOfItIsIn) {
+  dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+  for (U32 n = 0; n < 66; ++n) {
+    for (U32 q = 0; q < 176; ++q) dbs->dbInfoIs(Database{n})->qualifierIs(TcamQualifier{q}, {});
+  }
+  source->publish(dbs, Link::readOnly);
+  EXPECT_TRUE(source->wantsWrite());
+  int rounds = 0;
+  for (; !mirror->entity("dbs"); ++rounds) ASSERT_TRUE(source->pump() && mirror->pump());
+  EXPECT_GT(rounds, 10);
+  EXPECT_TRUE(describe(mirror->entity("dbs")) == describe(dbs));
+  EXPECT_FALSE(source->wantsWrite() || mirror->wantsWrite());
+}
+
+TEST_F(Linked, BothEndsPublishWithoutCollision) {
+  mirror->publish(grants, Link::readOnly);
+  auto const copy = mirrored(requests);
+  copy->requestIs(request(1));
+  grants->udaInfoIs({});
+  settle();
+  EXPECT_EQ(requests->requestMap().size(), 1U);
+  EXPECT_EQ(describe(source->entity("grants")), describe(grants));
+}
+
+TEST_F(Linked, AWriteToAReadOnlyMirrorClosesTheLinkAndBothEndsSayWhy) {
+  dbs->dbInfoIs(dbMpls);
+  mirrored(dbs, Link::readOnly)->dbInfo(dbMpls)->storageIs(dbNimb);
+  std::string const reason =
+      "write-update from readonly proxy: dbs/'dbMpls' peerName: socket " + std::to_string(source->socket());
+  settle();
+  EXPECT_EQ(dbs->dbInfo(dbMpls)->storage(), dbInternal);
+  EXPECT_EQ(source->error().view(), reason);
+  EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+}
+
+TEST_F(Linked, MarkersForAReadOnlyPublicationCloseTheLink) {
+  dbs->dbInfoIs(dbMpls)->actionIs(dp, {});
+  std::string const before = describe(dbs);
+  for (auto const& [entity, id] : {std::pair{theirFirst, 258}, {EntityId::own(2).mirrored(), 271}}) {
+    TappedLink const link;
+    link->publish(dbs, Link::readOnly);
+    link.drain();
+    link.feed(frame(entity, transactionMessage, id, U8{0}, 0) + frame(entity, transactionMessage, id, U8{2}, 0));
+    EXPECT_TRUE(link->error().view().starts_with("write-update from readonly proxy: "));
+    EXPECT_EQ(describe(dbs), before);
+  }
+}
+
+TEST_F(Linked, AMountedEntityMustBeThePeers) {
+  std::pair<Ptr<Kiv::Entity>, char const*> const cases[] = {
+      {grantStatusFactory("db"), "the peer's db is not of the mounted entity's type"},
+      {tcamDbInfoFactory("db", dbIpPacl), "the peer's db was made with other arguments than the mounted entity"},
+  };
+  TappedLink const publisher;
+  publisher->publish(db, Link::readOnly);
+  std::string const traffic = publisher.drain();
+  for (auto const& [mounted, reason] : cases) {
+    TappedLink const link;
+    link->mount(mounted);
+    link.feed(traffic);
+    EXPECT_EQ(link->error(), reason);
+    EXPECT_FALSE(link->entity("db"));
+  }
+}
+
+TEST_F(Linked, MisuseRaisesAndLeavesTheLinkOpen) {
+  auto const copy = mirrored(requests);
+  using InUse = Kiv::NameInUseException;
+  EXPECT_THROW(source->publish(grantStatusFactory("requests"), Link::readOnly), InUse);
+  EXPECT_THROW(source->mount(requests), InUse);
+  EXPECT_THROW(mirror->publish(copy, Link::readOnly), InUse);
+  EXPECT_THROW(mirror->mount(tcamRequestDirFactory("requests")), InUse);
+  EXPECT_EQ(raised([&] { source->publish(nullptr, Link::readOnly); }), "null ValidPtr");
+  EXPECT_EQ(raised([&] { source->mount(Hardware::Mirl::AradTcamDbMgr::tcamBankRequestConfigFactory("local")); }),
+            "local cannot be replicated");
+  EXPECT_EQ(raised([] { TappedLink(smallestBuffer - 1); }), "bufferLimit < 65536 not allowed");
+  EXPECT_TRUE(source->isOpen() && mirror->isOpen());
+}
+
+TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
+  std::string const good = frame(theirFirst, 258, request(1));
+  auto const patched = [&](std::size_t at) { return std::string(good).replace(at, 1, "\x7f"); };
+  auto const announce = [](char const* type) {
+    return frame(controlEntityId, newEntityMessage, U8{1}, Kiv::String8(type), U8{3});
+  };
+  std::pair<std::string, char const*> const cases[] = {
+      {"GET / HTTP/1.1", "frame too long"},
+      {payload(0), "premature end of message"},
+      {patched(16), "malformed frame"},
+      {patched(26), "malformed frame"},
+      {patched(good.size() - 1), "malformed frame"},
+      {patched(27), "FapId::value < FapId::min or > FapId::null not allowed"},
+      {frame(theirFirst, 258, request(1).tcamReqKey()), "premature end of message"},
+      {frame(EntityId::own(1), 258, request(1)), "message for an unknown entity"},
+      {frame(theirFirst, transactionMessage, 258, U8{3}, 0), "AttrTransactionType"},
+      {frame(controlEntityId, syncedMessage, Kiv::String8("requests"), theirFirst), "message for an unknown entity"},
+      {frame(controlEntityId, newEntityMessage, U8{1}, 0xffffffff), "premature end of message"},
+      {announce("Nonesuch"), "unknown type Nonesuch"},
+      {announce("Hardware::Mirl::AradTcam::PmfCe"),
+       "Hardware::Mirl::AradTcam::PmfCe cannot be created from an attribute log"},
+  };
+  for (auto const& [bytes, reason] : cases) {
+    TappedLink const link;
+    link->publish(requests, Link::writable);
+    link.feed(bytes + good);
+    EXPECT_EQ(link->error(), reason);
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_TRUE(requests->notifieeList().empty());
+  }
+  EXPECT_EQ(requests->writeCount(), 0U);
+}
+
+TEST_F(Linked, ADeclaredLengthAllocatesNothing) {
+  TappedLink const link;
+  std::string const start = payload(U32{maxFrameSize}, 1, 2, 3);
+  EXPECT_EQ(allocationsIn([&] { link.feed(start); }), 0U);
+  EXPECT_TRUE(link->isOpen());
+}
+
+TEST_F(Linked, AMessageForAChildThatHasGoneIsDropped) {
+  dbs->dbInfoIs(dbMpls);
+  auto const copy = mirrored(dbs);
+  copy->dbInfo(dbMpls)->storageIs(dbNimb);
+  auto const removed = dbs->dbInfoDel(dbMpls);
+  settle();
+  EXPECT_EQ(removed->storage(), dbInternal);
+  EXPECT_TRUE(source->isOpen() && copy->dbInfoMap().empty());
+}
+
+TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
+  mirrored(requests);
+  requests->requestIs(request(1));
+  source = nullptr;
+  settle();
+  EXPECT_FALSE(mirror->isOpen());
+  EXPECT_EQ(mirror->error(), "");
+  EXPECT_EQ(describe(mirror->entity("requests")), describe(requests));
+  EXPECT_EQ(requests->references(), 1U);
+}
+
+TEST_F(Linked, APeerThatDiesMidwayIsAnErrorAndNoSignal) {
+  for (bool const inFrame : {true, false}) {
+    TappedLink link;
+    inFrame ? link.feed(payload(100, 1)) : link->publish(requests, Link::readOnly);
+    link.hangUp();
+    while (link->pump()) continue;
+    EXPECT_EQ(link->error(), "closed by the peer with changes under way");
+  }
+}
+
+TEST_F(Linked, ASenderThatFailsClosesTheLink) {
+  mirrored(grants);
+  grants->grantIs({{}, 1, Kiv::String8(std::string(maxFrameSize, 'x')), allocSuccess, {}, {}, {}, {}});
+  EXPECT_EQ(source->error(), "message too long for the attribute log");
+  EXPECT_TRUE(grants->notifieeList().empty());
+}
+
+TEST_F(Linked, ACallbackMayDropTheLinkButNotPumpIt) {
+  auto const copy = mirrored(requests);
+  auto const pumper = reactTo(requests, [&] { EXPECT_FALSE(source->pump()); });
+  auto const dropper = reactTo(copy, [&] {
+    EXPECT_FALSE(mirror->pump());
+    mirror = nullptr;
+  });
+  for (U32 chip = 0; chip < 3; ++chip) requests->requestIs(request(chip));
+  settle();
+  EXPECT_EQ(copy->requestMap().size(), 1U);
+  EXPECT_FALSE(source->isOpen());
+}
+
+TEST_F(Linked, AChangeThatGoesOutAtOnceAllocatesNothing) {
+  mirrored(requests);
+  auto const changes = [&](U32 id) {
+    for (U32 chip = 0; chip < 100; ++chip) requests->requestIs(request(chip, id));
+    requests->tcamKeyVersionIs(VaqTcam::TcamKeyVersion(id));
+    settle();
+  };
+  changes(1);
+  EXPECT_EQ(allocationsIn([&] { changes(2); }), 0U);
+  EXPECT_EQ(describe(mirror->entity("requests")), describe(requests));
+}
+
+TEST_F(Linked, APeerThatStopsReadingCostsTheBufferAndOneMarkForEachKey) {
+  constexpr U32 keys = 100;
+  for (U32 chip = 0; chip < keys; ++chip) requests->requestIs(request(chip));
+  mirrored(requests);
+  std::size_t const before = allocatedBytes();
+  for (U32 n = 0; n < 30'000; ++n) {
+    requests->requestIs(request(n % keys, n));
+    if (n % 100 == 0) source->pump();
+  }
+  EXPECT_LT(allocatedBytes() - before, smallestBuffer + keys * 100);
+  settle();
+  EXPECT_EQ(describe(mirror->entity("requests")), describe(requests));
+}
+
+TEST_F(Linked, ChildrenThatComeAndGoLeaveNothingBehind) {
+  mirrored(qualifiers);
+  U32 serial = 0;
+  auto const churn = [&] {
+    // Enough for one pump that some are held back, and so arrive with flows of their own.
+    for (int i = 0; i < 1000; ++i) {
+      qualifiers->qualifierStatusIs(Kiv::valueToStrep(++serial), 1, true, 8)->udfQualifierTypeIs(fid);
+    }
+    source->pump();
+    qualifiers->qualifierStatusDelAll();
+    settle();
+  };
+  for (int i = 0; i < 2; ++i) churn();
+  std::size_t const before = allocatedBytes();
+  for (int i = 0; i < 4; ++i) churn();
+  EXPECT_LE(allocatedBytes(), before + 4096);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Random changes to all ten types, over links that stall, are cut and deliver their bytes in random slices:
+//
+//   other peer <- source -> relay -> far end
+//
+// MIRL_SEED replays one seed; MIRL_SEEDS runs that many from the first.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "support/Scene.h"
+#include "support/Socket.h"
+
+namespace {
+
+using namespace Support;
+
+// The two ends of one link, and the network between them.
+class Connection {
+ public:
+  // Without `mounted`, the link makes the mirrors.
+  Connection(Scene const& published, Scene const* mounted) {
+    for (TappedLink const& end : ends_) {
+      int const smallest = 1;
+      setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
+    }
+    for (auto const& entity : published.entities()) ends_[0]->publish(entity, Link::writable);
+    if (!mounted) return;
+    for (auto const& entity : mounted->entities()) ends_[1]->mount(entity);
+  }
+
+  Link& mirrorEnd() const { return *ends_[1].link; }
+  std::string errors() const { return std::string(ends_[0]->error().view()) + ends_[1]->error().c_str(); }
+
+  bool step(std::size_t side, std::size_t slice) {
+    bool const pumped = ends_[side]->pump();
+    std::string& inFlight = inFlight_[side];
+    if (inFlight.empty()) sent[side] += (inFlight = ends_[side].read(slice)).size();
+    std::size_t const delivered = ends_[1 - side].write(inFlight);
+    inFlight.erase(0, delivered);
+    return pumped || delivered != 0;
+  }
+
+  bool isStalled = false;
+  std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
+
+ private:
+  std::array<TappedLink, 2> ends_;
+  std::array<std::string, 2> inFlight_;
+};
+
+class Simulation {
+ public:
+  explicit Simulation(U32 seed) : random_(seed) {
+    // The mounted mirrors start out with a past of their own.
+    for (Scene const* scene : {&source_, &relay_, &farEnd_}) burst(*scene, 1500);
+    for (std::size_t i = 0; i < connections_.size(); ++i) connect(i);
+  }
+
+  // The far end takes over as the writer for a while, once everything has reached it.
+  void run() {
+    for (Scene const* writer : {&source_, &farEnd_, &source_}) {
+      for (auto const& connection : connections_) connection->sent = {};
+      for (U32 turns = random_.below(120); turns > 0; --turns) turn(*writer);
+      settle();
+      if (testing::Test::HasFatalFailure()) return;
+      std::size_t const towardsWriter = writer == &source_ ? 1 : 0;
+      ASSERT_EQ(connections_[0]->sent[towardsWriter] + connections_[1]->sent[towardsWriter] + connections_[2]->sent[1],
+                0U)
+          << "changes were echoed";
+    }
+  }
+
+ private:
+  void burst(Scene const& scene, U32 bound) {
+    for (U32 changes = random_.below(bound); changes > 0; --changes) scene.change(random_, 1 << 20);
+  }
+
+  void connect(std::size_t which) {
+    std::array<Scene const*, 3> const mounted{&relay_, &farEnd_, nullptr};
+    connections_[which] = std::make_unique<Connection>(which == 1 ? relay_ : source_, mounted[which]);
+  }
+
+  void turn(Scene const& writer) {
+    std::size_t const which = random_.below(3);
+    Connection& connection = *connections_[which];
+    U32 const choice = random_.below(40);
+    if (choice < 10) {
+      burst(writer, choice == 0 ? 2000 : 40);
+    } else if (choice < 14) {
+      connection.isStalled = !connection.isStalled;
+    } else if (choice == 14 && &writer == &source_) {  // a mirror that writes may not be cut off
+      connect(which);
+    } else if (!connection.isStalled) {
+      for (U32 steps = random_.below(40); steps > 0; --steps) {
+        std::size_t const side = random_.below(2);
+        connection.step(side, 1 + random_.below(random_.oneIn(4) ? 40 : 8000));
+      }
+    }
+  }
+
+  void settle() {
+    for (bool moved = true; std::exchange(moved, false);) {
+      for (auto const& connection : connections_) {
+        for (std::size_t side : {0U, 1U}) moved |= connection->step(side, 8192);
+      }
+    }
+    for (auto const& connection : connections_) ASSERT_EQ(connection->errors(), "");
+    for (auto const& entity : source_.entities()) {
+      std::string const expected = describe(entity);
+      for (auto const& connection : connections_) {
+        ASSERT_TRUE(describe(connection->mirrorEnd().entity(entity->name())) == expected)
+            << entity->name() << " differs on connection " << &connection - connections_.data();
+      }
+    }
+  }
+
+  Random random_;
+  Scene source_, relay_, farEnd_;
+  std::array<std::unique_ptr<Connection>, 3> connections_;
+};
+
+U32 setting(char const* name, U32 otherwise) {
+  char const* const text = std::getenv(name);
+  return text ? Kiv::strepToValue<U32>(text) : otherwise;
+}
+
+TEST(Simulation, MirrorsEqualTheSourceAtRest) {
+  U32 const first = setting("MIRL_SEED", 1);
+  U32 const count = setting("MIRL_SEEDS", std::getenv("MIRL_SEED") ? 1 : 12);
+  for (U32 seed = first; seed < first + count && !HasFailure(); ++seed) {
+    SCOPED_TRACE("MIRL_SEED=" + std::to_string(seed));
+    Simulation(seed).run();
+  }
+}
+
+}  // namespace

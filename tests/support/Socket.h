@@ -1,0 +1,78 @@
+#pragma once
+
+#include <Kiv/NboAttrLog/Link.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace Support {
+
+using Kiv::NboAttrLog::Link;
+
+inline constexpr std::size_t smallestBuffer = std::size_t{64} << 10;
+
+inline std::pair<int, int> socketPair() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::system_error(errno, std::generic_category());
+  return {ends[0], ends[1]};
+}
+
+// A link whose peer is the test itself.
+class TappedLink {
+ public:
+  explicit TappedLink(std::size_t bufferLimit = smallestBuffer) {
+    auto const [near, far] = socketPair();
+    link = Link::open(near, bufferLimit);
+    far_ = far;
+  }
+  TappedLink(TappedLink const&) = delete;
+  ~TappedLink() { hangUp(); }
+
+  Link* operator->() const { return link.get(); }
+
+  // Takes up to `count` of the bytes that the link has written.
+  std::string read(std::size_t count) const {
+    std::string bytes(count, '\0');
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(0, recv(far_, bytes.data(), count, MSG_DONTWAIT))));
+    return bytes;
+  }
+
+  // Returns how many of the bytes the socket took.
+  std::size_t write(std::string_view bytes) const {
+    return static_cast<std::size_t>(
+        std::max<ssize_t>(0, send(far_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)));
+  }
+
+  // All that the link has to say.
+  std::string drain() const {
+    std::string all;
+    for (bool moved = true; moved;) {
+      moved = link->pump();
+      std::string const bytes = read(smallestBuffer);
+      moved |= !bytes.empty();
+      all += bytes;
+    }
+    return all;
+  }
+
+  // Has the link act on the bytes, or on as many as it takes before it closes.
+  void feed(std::string_view bytes) const {
+    do bytes.remove_prefix(write(bytes));
+    while (link->pump());
+  }
+
+  void hangUp() {
+    if (far_ >= 0) close(std::exchange(far_, -1));
+  }
+
+  Kiv::Ptr<Link> link;
+
+ private:
+  int far_;
+};
+
+}  // namespace Support
