@@ -2,6 +2,7 @@
 PRESET ?= default
 
 packages := g++ cmake ninja-build googletest
+packages-release := libbenchmark-dev
 packages-i386 := g++-multilib qemu-user
 sources = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
@@ -13,6 +14,11 @@ test: configure
 
 example: configure
 	cmake --build --preset $(PRESET) --target run-example
+
+bench:
+	@$(MAKE) --no-print-directory configure PRESET=release
+	cmake --build --preset release --target workloads
+	build/release/bench/workloads
 
 configure:
 	@scripts/need $(packages) $(packages-$(PRESET))

@@ -13,6 +13,7 @@ using AradTcam::TcamGrant;
 
 namespace {
 
+constexpr int maxNestedRequests = 16;
 constexpr Tracer traceAllocation("handleTcamAllocation");
 
 // The lowest bank of a grant, unless that is beyond the ones the manager can use.
@@ -92,14 +93,16 @@ void AradTcamDbMgrSm::handleTcamAllocation(AradTcam::TcamReqKey const& key) {
 
   trace(157, 0, "handleTcamAlloc requestId= ", grant.requestId(), "request.requestId =", storedId);
   if (grant.requestId() == storedId) {
-    acceptAnswer(grant);
+    if (!acceptAnswer(grant)) return;
     bankReqPending_ = false;
   }
   doMaybeAllocOrFreeTcamBank();
 }
 
-void AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
+// Returns false if the answer was overtaken; see report().
+bool AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
   Tracer const& trace = traceAllocation;
+  answeredId_ = grant.requestId();
   if (grant.errorCode() != AradTcam::allocSuccess) {
     trace(203, 0, "Failed to allocated Tcam bank ", grant.errorCode());
     bankAllocationFailure_ = true;
@@ -112,11 +115,11 @@ void AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
     trace(164, 0, this, trace.step, " handle tcam release ");
     ringMessage<166>(0, {"AradTcamDbMgrSm::handleTcamAllocation : release"});
     bankId_ = bankIdNull;
-    report(tcamBankNotAllocated);
+    if (!report(tcamBankNotAllocated)) return false;
   } else if (std::optional<U8> const bank = usableBank(grant)) {
     trace(177, 0, "VTT0 Bank ", +*bank, " allocated ");
     bankId_ = *bank;
-    report(tcamBankAllocated);
+    if (!report(tcamBankAllocated)) return false;
     if (reqCount().value_or(0) != 0) {
       trace(189, 0, this, trace.step, " tcam allocated bank ", +bankId_);
       ringMessage<191>(0, {"AradTcamDbMgrSm::handleTcamAllocation - allocated "}, bankId_);
@@ -124,6 +127,7 @@ void AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
   }
   inuseTcamBankMap_ = grant.allocation();
   if (holdsBank()) bankAllocationFailure_ = false;
+  return true;
 }
 
 void AradTcamDbMgrSm::doMaybeAllocOrFreeTcamBank() {
@@ -137,6 +141,8 @@ void AradTcamDbMgrSm::doMaybeAllocOrFreeTcamBank() {
   if (*count != 0 && !holdsBank()) {
     // Asking again for a bank that we cannot use would get the same answer without end.
     if (grant.numBanks() != 0 && !usableBank(grant)) return;
+    // An owner in this process that keeps granting nothing would otherwise use up the stack.
+    if (requestsUnderWay_ >= maxNestedRequests) return;
     trace(101, 3, this, trace.step, " doAllocateTcamBank");
     doAllocateTcamBank();
   } else if (*count == 0 && holdsBank()) {
@@ -154,15 +160,23 @@ U32 AradTcamDbMgrSm::sendRequest(U32 numBanks) {
   // An owner in this process answers inside requestIs, so the request must count as sent by then.
   U32 const requestId = bankRequestId_++;
   bankReqPending_ = true;
+  struct UnderWay {
+    int& count;
+    ~UnderWay() { --count; }
+  } const underWay{++requestsUnderWay_};
   aradTcamRequest_->requestIs({ownKey(), requestId, inuseTcamBankMap_, numBanks, Kbp::TcamBankMap(), 0,
                                Kbp::LsnBankMap(), 0, VaqTcam::TcamKeyVersion(0)});
   return requestId;
 }
 
-void AradTcamDbMgrSm::report(TcamBankAllocationStatus status) {
+// Returns false if a callback has caused a later request and that has been answered too. What the later answer
+// has recorded must then stand.
+bool AradTcamDbMgrSm::report(TcamBankAllocationStatus status) {
+  U32 const id = answeredId_;
   appTcamStatus_->bankIdIs(bankId_);
-  appTcamStatus_->tcamBankAllocationStatusIs(status);
+  if (answeredId_ == id) appTcamStatus_->tcamBankAllocationStatusIs(status);
   appTcamStatus_->countInc(1);
+  return answeredId_ == id;
 }
 
 }  // namespace Hardware::Mirl::AradTcamDbMgr

@@ -95,8 +95,8 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   bool holdsBank() const { return bankId_ != bankIdNull; }
   std::optional<U32> reqCount() const;
   U32 sendRequest(U32 numBanks);
-  void acceptAnswer(AradTcam::TcamGrant const&);
-  void report(TcamBankAllocationStatus);
+  bool acceptAnswer(AradTcam::TcamGrant const&);
+  bool report(TcamBankAllocationStatus);
 
   AradTcam::Database tcamDb_;
   Kiv::Ptr<KivAppTcamRequest> appTcamRequest_;
@@ -109,6 +109,10 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   bool bankAllocationFailure_ = false;
   U32 bankRequestId_ = 1;
   bool initialized_ = false;
+
+  // An owner in this process answers inside the request, so steps can nest.
+  U32 answeredId_ = 0;
+  int requestsUnderWay_ = 0;
 };
 
 // Watches an entity for the manager that owns it, and keeps that entity alive.

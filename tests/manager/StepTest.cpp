@@ -155,6 +155,30 @@ TEST_F(Manager, WorksWithAnOwnerThatAnswersInsideTheRequest) {
   EXPECT_EQ(manager->bankRequestId(), 4U);
 }
 
+TEST_F(Manager, GivesUpOnAnOwnerInThisProcessThatKeepsGrantingNothing) {
+  auto const owner = Support::listen(requests, [&](auto...) { answer(requests->request(key).requestId(), 0); });
+  start();
+  config->reqCountIs(1);
+  U32 const answers = status->count();
+  EXPECT_GT(answers, 1U);
+  EXPECT_FALSE(manager->bankReqPending());
+  config->reqCountIs(2);
+  EXPECT_EQ(status->count(), 2 * answers);
+}
+
+TEST_F(Manager, AnAnswerDoesNotUndoALaterOneThatOvertookIt) {
+  auto const owner = Support::listen(requests, [&](auto...) {
+    TcamRequest const asked = requests->request(key);
+    answer(asked.requestId(), asked.numBanks() != 0 ? bank(5) : 0);
+  });
+  auto const client = Support::listen(status, [&](auto...) { config->reqCountIs(0); });
+  start();
+  config->reqCountIs(1);
+  EXPECT_EQ(status->tcamBankAllocationStatus(), tcamBankNotAllocated);
+  EXPECT_EQ(status->count(), 2U);
+  EXPECT_EQ(manager->inuseTcamBankMap(), AradBankMap());
+}
+
 TEST_F(Manager, LetsTheClientChangeItsMindInAStatusCallback) {
   auto const client = Support::listen(status, [&](Kiv::AttributeId id, void const*) {
     if (status->attributeString(id) == "count") config->reqCountIs(0);

@@ -1,0 +1,162 @@
+// What the library's common operations cost, through its public interface.
+#include <AradTcamDbMgrSm.h>
+
+#include <Kiv/NboAttrLog/Link.h>
+
+#include <benchmark/benchmark.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::size_t allocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* const memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace Hardware::Mirl::AradTcam;
+using namespace Hardware::Mirl::AradTcamDbMgr;
+using benchmark::State;
+using Kiv::Ptr;
+using Kiv::NboAttrLog::Link;
+
+// Times `run`, which does `batch` operations, and reports the allocations for each.
+void measure(State& state, U32 batch, auto run) {
+  std::size_t const before = allocations;
+  while (state.KeepRunningBatch(batch)) run();
+  state.counters["allocations"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
+}
+
+void require(State& state, bool holds) {
+  if (!holds) state.SkipWithError("the workload did not have its effect");
+}
+
+// The n-th change, to one of `keys` requests.
+TcamRequest change(U32 n, U32 keys) {
+  U32 const key = n % keys;
+  return {{Hardware::Mirl::FapId(key / 64), Database{1 + key % 64}}, n, 0x30, 1, {}, 0, {}, 0, {}};
+}
+
+struct Connection {
+  Connection() {
+    int sockets[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0) std::abort();
+    source = Link::open(sockets[0]);
+    mirror = Link::open(sockets[1]);
+  }
+
+  template <class T>
+  Ptr<T> mirrored(Ptr<T> const& entity, Link::Access access) const {
+    source->publish(entity, access);
+    while (source->pump() + mirror->pump() != 0) continue;
+    return Kiv::dynamicCast<T>(mirror->entity(entity->name()));
+  }
+
+  Ptr<Link> source, mirror;
+};
+
+template <class T>
+struct WatcherOf : T::NotifieeConst {
+  explicit WatcherOf(Ptr<T> const& entity) {
+    this->notifierIs(entity);
+    this->isRegisteredNotifieeIs(true);
+  }
+};
+
+// A new value for a scalar that has one watcher.
+void notify(State& state) {
+  struct Counter : WatcherOf<TcamBankRequestConfig> {
+    using WatcherOf::WatcherOf;
+    void onReqCount() override { ++heard; }
+    U32 heard = 0;
+  };
+  auto const config = tcamBankRequestConfigFactory("config");
+  Ptr<Counter> const counter = new Counter(config);
+  U32 value = 0;
+  measure(state, 1, [&] { config->reqCountIs(++value); });
+  require(state, counter->heard == value);
+}
+
+// A request to text and back.
+void text(State& state) {
+  TcamRequest const request = change(12345, 4096);
+  TcamRequest parsed;
+  measure(state, 1, [&] { parsed = Kiv::strepToValue<TcamRequest>(valueToStrep(request)); });
+  require(state, parsed == request);
+}
+
+// A new value for one of 4,096 requests, applied at the mirror. Both links are pumped every 256 changes.
+void replicate(State& state) {
+  constexpr U32 keys = 4096;
+  constexpr U32 batch = 256;
+  auto const requests = tcamRequestDirFactory("requests");
+  Connection const connection;
+  auto const copy = connection.mirrored(requests, Link::readOnly);
+  U32 n = 0;
+  auto const run = [&] {
+    for (U32 i = 0; i < batch; ++i) requests->requestIs(change(n++, keys));
+    connection.source->pump();
+    connection.mirror->pump();
+  };
+  while (n < keys) run();
+  measure(state, batch, run);
+  require(state, copy->writeCount() == n);
+}
+
+// From a new reqCount until the status shows the owner's answer, with both ends in this thread.
+void roundtrip(State& state) {
+  struct Owner : WatcherOf<TcamRequestDir> {
+    using WatcherOf::onRequest;
+    using WatcherOf::WatcherOf;
+    void onRequest(TcamReqKey const& key) override {
+      TcamRequest const request = notifier()->request(key);
+      grants->grantIs({key, request.requestId(), name, allocSuccess, static_cast<U16>(request.numBanks()), {}, {}, {}});
+    }
+    Kiv::String8 const name = "owner";
+    Ptr<GrantStatus> const grants = grantStatusFactory("grants");
+  };
+  auto const requests = tcamRequestDirFactory("requests");
+  Ptr<Owner> const owner = new Owner(requests);
+  Connection const connection;
+  auto const config = tcamBankRequestConfigFactory("config");
+  auto const status = tcamBankRequestStatusFactory("status");
+  auto const manager = aradTcamDbMgrSmFactory(dbIpPacl, config, status, connection.mirrored(requests, Link::writable),
+                                              connection.mirrored(owner->grants, Link::readOnly));
+  U32 asked = 0;
+  measure(state, 1, [&] {
+    config->reqCountIs(++asked % 2);
+    connection.mirror->pump();
+    connection.source->pump();
+    connection.mirror->pump();
+  });
+  require(state, status->count() == asked);
+}
+
+// What one member costs in the first full state of a directory, the link's set-up and tear-down included.
+void firstSync(State& state) {
+  auto const members = static_cast<U32>(state.range(0));
+  auto const requests = tcamRequestDirFactory("requests");
+  for (U32 n = 0; n < members; ++n) requests->requestIs(change(n, members));
+  std::size_t arrived = 0;
+  measure(state, members, [&] { arrived = Connection().mirrored(requests, Link::readOnly)->requestMap().size(); });
+  require(state, arrived == members);
+}
+
+BENCHMARK(notify);
+BENCHMARK(text);
+BENCHMARK(replicate);
+BENCHMARK(roundtrip);
+BENCHMARK(firstSync)->Arg(1'000)->Arg(100'000);
+
+}  // namespace
