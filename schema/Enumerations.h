@@ -37,8 +37,9 @@ struct EnumerationSchema {
   using Attributes = Rows<>;
 };
 
+// An instance takes the visibility of E, which the compiler does not hide.
 template <class E>
-inline constexpr Kiv::Enumeration enumeration{Schema<E>::type.name, Schema<E>::values};
+[[gnu::visibility("hidden")]] inline constexpr Kiv::Enumeration enumeration{Schema<E>::type.name, Schema<E>::values};
 
 template <>
 struct Schema<DbStorage> : EnumerationSchema<kivEnumeratorsOfDbStorage> {

@@ -11,14 +11,21 @@ HashMapGeneric::~HashMapGeneric() {
 }
 
 MapNode* HashMapGeneric::findNextBucket(std::size_t bucket) const {
+  // A walk meets the entries in no order of their addresses, so in a large map each would be a cache miss.
+  constexpr std::size_t lookAhead = 16;
   for (; bucket < buckets_.size(); ++bucket) {
+    auto const* const coming = reinterpret_cast<char const*>(buckets_[(bucket + lookAhead) & (buckets_.size() - 1)]);
+    if (coming) {
+      __builtin_prefetch(coming);
+      __builtin_prefetch(coming + 2 * sizeof(MapNode));
+    }
     if (buckets_[bucket]) return buckets_[bucket];
   }
   return nullptr;
 }
 
 void HashMapGeneric::reserveMember() {
-  if (size() < buckets_.size()) return;
+  if (size() < buckets_.size() - buckets_.size() / 8) return;
   std::vector<MapNode*> const old =
       std::exchange(buckets_, std::vector<MapNode*>(std::max<std::size_t>(4, 2 * buckets_.size())));
   // A sorted chain falls into two sorted chains at the first entry that belongs in the upper half.
@@ -36,7 +43,7 @@ void HashMapGeneric::reserveMember() {
 void HashMapGeneric::newMemberG(MapNode const* const* link, MapNode& node, U32 rank) {
   node.referencesInc();
   node.rank_ = rank;
-  node.linked_ = true;
+  recent_ = &node;
   node.next_ = std::exchange(*const_cast<MapNode**>(link), &node);
   sizeIs(size() + 1);
 }
@@ -44,7 +51,8 @@ void HashMapGeneric::newMemberG(MapNode const* const* link, MapNode& node, U32 r
 void HashMapGeneric::deleteMember(MapNode const* const* link) {
   MapNode*& slot = *const_cast<MapNode**>(link);
   MapNode* const node = std::exchange(slot, slot->next_);
-  node->linked_ = false;
+  node->next_ = node;
+  recent_ = nullptr;
   sizeIs(size() - 1);
   node->referencesDec();
 }

@@ -16,9 +16,9 @@ class KIV_EXPORT MapNode : public PtrInterface {
 
  private:
   friend class HashMapGeneric;
-  MapNode* next_ = nullptr;  // in the bucket; the map holds the references, so no chain is freed recursively
   U32 rank_ = 0;
-  bool linked_ = false;
+  // In the bucket; the node itself while it is in none. The map holds the references, so no chain is freed recursively.
+  MapNode* next_ = this;
 };
 
 // A key with its value. Also unpacks as `auto const& [key, value]`.

@@ -35,13 +35,15 @@ class KIV_EXPORT HashMapGeneric : public BaseCollection {
   MapNode* orNextBucket(MapNode* node, U32 rank) const { return node ? node : findNextBucket(bucketOf(rank) + 1); }
 
   static U32 rankOf(MapNode const& node) { return node.rank_; }
-  static bool isLinked(MapNode const& node) { return node.linked_; }
+  static bool isLinked(MapNode const& node) { return node.next_ != &node; }
   static MapNode* nextInBucket(MapNode const& node) { return node.next_; }
 
   // Makes room for one more entry; earlier results of seek() are void.
   void reserveMember();
   void newMemberG(MapNode const* const* link, MapNode& node, U32 rank);
   void deleteMember(MapNode const* const* link);
+
+  MapNode* recent_ = nullptr;  // null, or an entry of the map
 
  private:
   std::size_t bucketOf(U32 rank) const { return static_cast<std::size_t>(U64{rank} * buckets_.size() >> 32); }
@@ -63,18 +65,27 @@ class HashMap final : public TypedMap<HashMapGeneric, Member, Key, Value> {
 
   Entry* find(Key const& key) const {
     if (this->empty()) return nullptr;
+    if (this->recent_ && keyOf(*this->recent_) == key) return static_cast<Entry*>(this->recent_);
     U32 const rank = rankOfKey(key);
-    MapNode* node = *this->seek(rank, [&](MapNode const& other) { return keyOf(other) != key; });
-    return node && Base::rankOf(*node) == rank ? static_cast<Entry*>(node) : nullptr;
+    return entryAt(this->seek(rank, [&](MapNode const& other) { return keyOf(other) != key; }), rank);
+  }
+
+  // For a caller that may change the entry. Whoever hears of the change looks it up next, and finds it at once.
+  Entry* find(Key const& key) {
+    Entry* const entry = std::as_const(*this).find(key);
+    this->recent_ = entry;
+    return entry;
   }
 
   // Adds an entry, in place of any that has the key.
   Ptr<Entry> insert(Key const& key, typename Base::Stored value) {
     Ptr<Entry> entry = new Entry(key, std::move(value));
     this->reserveMember();
-    Ptr<Entry> const replaced = erase(key);
     U32 const rank = rankOfKey(key);
-    this->newMemberG(place(rank, key), *entry, rank);
+    MapNode* const* const link = place(rank, key);
+    Ptr<Entry> const replaced = entryAt(link, rank);
+    if (replaced && replaced->key() == key) this->deleteMember(link);
+    this->newMemberG(link, *entry, rank);
     return entry;
   }
 
@@ -107,6 +118,10 @@ class HashMap final : public TypedMap<HashMapGeneric, Member, Key, Value> {
     } else {
       return bitReverse(key);
     }
+  }
+
+  static Entry* entryAt(MapNode* const* link, U32 rank) {
+    return *link && Base::rankOf(**link) == rank ? static_cast<Entry*>(*link) : nullptr;
   }
 
   MapNode* const* place(U32 rank, Key const& key) const {

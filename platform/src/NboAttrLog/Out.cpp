@@ -34,9 +34,7 @@ void Out::nextHeaderIs(MsgHeader const& header) {
   store(at, header.flags);
 }
 
-void Out::put(TransactToken token) {
-  put(static_cast<U8>(token));
-  if (token != TransactToken::close || !message_) return;
+void Out::endMessage() {
   std::size_t const length = end_ - *message_ - sizeof(U32);
   if (length > maxFrameSize) throwRangeException("message too long for the attribute log");
   store(buffer_.data() + *message_, static_cast<U32>(length));

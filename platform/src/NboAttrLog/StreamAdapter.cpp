@@ -18,10 +18,6 @@ StreamAdapter::SyncMode StreamAdapter::SyncModeInstance(U32 number) {
   return SyncMode{number};
 }
 
-Demuxer* StreamAdapter::streamDemuxer() const {
-  return out_ && out_->reverseLog() ? out_->reverseLog()->demuxer() : nullptr;
-}
-
 void StreamAdapter::goLive() {
   flagIs(flagLive, true);
   flagIs(flagFlowControlled, !flow_);

@@ -55,7 +55,10 @@ class KIV_EXPORT Out : public PtrInterface {
   // Begins a message, dropping one that was left half written. TransactToken::close ends it.
   void nextHeaderIs(MsgHeader const&);
   void currentPayloadSectionIs(PayloadSection section) { put(static_cast<U8>(section)); }
-  void put(TransactToken);
+  void put(TransactToken token) {
+    put(static_cast<U8>(token));
+    if (token == TransactToken::close && message_) endMessage();
+  }
 
   template <std::unsigned_integral T>
   void put(T value) {
@@ -77,6 +80,7 @@ class KIV_EXPORT Out : public PtrInterface {
     return buffer_.data() + end_ - count;
   }
   void makeRoom(std::size_t count);
+  void endMessage();
 
   std::vector<char> buffer_;
   std::size_t begin_ = 0;

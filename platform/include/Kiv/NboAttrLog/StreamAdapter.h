@@ -38,7 +38,9 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   Entity const* kivNotifierEntity() const { return rawNotifier(); }
   Ptr<NboAttrLog::Out> const& output() const { return out_; }
   NboAttrLog::Out* nboAttrLogOut() const { return out_.get(); }
-  NboAttrLog::Demuxer* streamDemuxer() const;
+  NboAttrLog::Demuxer* streamDemuxer() const {
+    return out_ && out_->reverseLog() ? out_->reverseLog()->demuxer() : nullptr;
+  }
   Ptr<NboAttrLog::FlowOut> flowOut() const { return flow_; }
   MsgChannel::Constrainer::KivEntry* msgChannel() const { return msgChannel_; }
 
