@@ -6,6 +6,15 @@
 namespace Hardware::Mirl::Model {
 namespace {
 
+void beginPass(Adapter& adapter, Flow& flow) {
+  flow.kivDataBitsIs(flow.kivDataBits() & static_cast<U8>(~Flow::flowStopPass));
+  while (!flow.pendingAbort().empty()) {
+    AttributeId const id = *flow.pendingAbort().begin();
+    adapter.sendTransactionMarker(id, Adapter::transactionAbort, 0);
+    flow.pendingAbortDel(id);
+  }
+}
+
 void sendNode(Adapter& adapter, LoggedAttribute const& collection, Kiv::MapNode const& node) {
   sendMember(adapter, collection, node.keyAddress(), collection.memberOf(node));
 }
@@ -105,14 +114,7 @@ AttributeId Adapter::handleAttrFlowOut(AttributeId start) {
 
   Ptr<Flow> const flow = flowOf(*this);
   HandlingScheduledFlowOutAnchor const pass(*this);
-  if (flow) {
-    flow->kivDataBitsIs(flow->kivDataBits() & static_cast<U8>(~Flow::flowStopPass));
-    while (!flow->pendingAbort().empty()) {
-      AttributeId const id = *flow->pendingAbort().begin();
-      sendTransactionMarker(id, transactionAbort, 0);
-      flow->pendingAbortDel(id);
-    }
-  }
+  if (flow) beginPass(*this, *flow);
 
   if (start < attributes.front().id) {
     if (AttributeId const next = StreamAdapter::handleAttrFlowOut(start)) return next;

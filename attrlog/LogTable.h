@@ -73,7 +73,7 @@ struct LogTable {
 
   // Null unless `adapter` is of this type's own class.
   Ptr<Adapter> own(Ptr<Kiv::StreamAdapter> const& adapter) const {
-    Ptr<Adapter> typed = Kiv::dynamicCast<Adapter>(adapter);
+    auto* const typed = dynamic_cast<Adapter*>(adapter.get());
     return typed && &typed->logTable() == this ? typed : nullptr;
   }
 };

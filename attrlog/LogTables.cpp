@@ -42,7 +42,7 @@ struct LoggedScalar {
     if constexpr (isText) {
       if (std::optional<Kiv::String8> const text = message.takePiece()) assign<row>(owner, *text);
     } else {
-      Value const value = readGuarded<Value>(message);
+      auto const value = readGuarded<Value>(message);
       if constexpr (std::is_base_of_v<Record<Value>, Value>) checkBounds(value);
       message.isApplied ? assign<row>(owner, value) : message.answer();
     }
@@ -90,15 +90,15 @@ struct LoggedCollection {
   static void receive(Incoming& message) {
     auto& owner = static_cast<Owner&>(message.entity);
     if (message.isRemoval) {
-      Key const key = readValue<Key>(message.in);
+      auto const key = readValue<Key>(message.in);
       message.isApplied ? void(remove<row>(owner, key)) : message.answer(&key);
     } else if constexpr (holdsObjects) {
       receiveObject(message, owner, FurtherParametersOf<row>());
     } else if constexpr (hasKeyField) {
-      Value const value = readValue<Value>(message.in);
+      auto const value = readValue<Value>(message.in);
       receiveValue(message, owner, value.*row.key.field, value);
     } else {
-      Key const key = readValue<Key>(message.in);
+      auto const key = readValue<Key>(message.in);
       receiveValue(message, owner, key, readValue<Value>(message.in));
     }
   }

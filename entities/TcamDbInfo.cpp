@@ -77,7 +77,7 @@ U32 TcamDbInfo::prefixBits() const {
 
 void TcamDbInfo::NotifieeConst::onStorage() { onChange(S::storage.id, nullptr); }
 void TcamDbInfo::NotifieeConst::onProfileIndex() { onChange(S::profileIndex.id, nullptr); }
-void TcamDbInfo::NotifieeConst::onDbKeyInfo(U8 key) { onChange(S::dbKeyInfo.id, &key); }
+void TcamDbInfo::NotifieeConst::onDbKeyInfo(U8 programId) { onChange(S::dbKeyInfo.id, &programId); }
 void TcamDbInfo::NotifieeConst::onDbKeyInfo() { onChange(S::dbKeyInfo.id, nullptr); }
 void TcamDbInfo::NotifieeConst::onAndBits() { onChange(S::andBits.id, nullptr); }
 void TcamDbInfo::NotifieeConst::onOrBits() { onChange(S::orBits.id, nullptr); }

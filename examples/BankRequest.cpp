@@ -15,8 +15,10 @@ using namespace Hardware::Mirl::AradTcam;
 using namespace Hardware::Mirl::AradTcamDbMgr;
 using Kiv::NboAttrLog::Link;
 
+namespace {
+
 // All the event loop that a link needs. False if the link closes or falls silent first.
-static bool pumpUntil(Link& link, auto done) {
+bool pumpUntil(Link& link, auto done) {
   for (;;) {
     while (link.pump()) continue;
     if (done()) return true;
@@ -46,7 +48,7 @@ class Owner : public TcamRequestDir::NotifieeConst {
   Kiv::Ptr<GrantStatus> grants_;
 };
 
-static bool runOwner(Link& link) {
+bool runOwner(Link& link) {
   auto const requests = tcamRequestDirFactory("requests");
   auto const grants = grantStatusFactory("grants");
   Kiv::Ptr<Owner> const owner = new Owner(requests, grants);
@@ -55,7 +57,7 @@ static bool runOwner(Link& link) {
   return pumpUntil(link, [&] { return !link.isOpen(); }) && link.error().empty();
 }
 
-static bool runClient(Link& link) {
+bool runClient(Link& link) {
   if (!pumpUntil(link, [&] { return link.entity("requests") && link.entity("grants"); })) return false;
   auto const requests = Kiv::dynamicCast<TcamRequestDir>(link.entity("requests"));
   auto const grants = Kiv::dynamicCast<GrantStatus>(link.entity("grants"));
@@ -74,6 +76,8 @@ static bool runClient(Link& link) {
   std::cout << "client: released it\n";
   return true;
 }
+
+}  // namespace
 
 int main() {
   std::cout << std::unitbuf;

@@ -4,9 +4,12 @@
 #include "schema/Models.h"
 
 namespace Hardware::Mirl::Model {
+namespace {
 
 constexpr Kiv::AttributeId firstId(TypeInfo const& type) {
-  constexpr Kiv::AttributeId ofValue = 2, ofObject = 130, ofEntity = 258;
+  constexpr Kiv::AttributeId ofValue = 2;
+  constexpr Kiv::AttributeId ofObject = 130;
+  constexpr Kiv::AttributeId ofEntity = 258;
   return type.isEntity() ? ofEntity : type.isValue() ? ofValue : ofObject;
 }
 
@@ -47,4 +50,5 @@ static_assert(AllTypes::size == 47);
 static_assert(namesAreUnique(AllTypes::all));
 static_assert(AllTypes::apply([]<class... T> { return (checkTable<T>() && ...); }));
 
+}  // namespace
 }  // namespace Hardware::Mirl::Model

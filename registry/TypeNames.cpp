@@ -30,7 +30,8 @@ struct TypeNames {
   }
 
   static constexpr auto bytes() {
-    std::array<char, layOut([](std::size_t, std::string_view) {})> section{};
+    constexpr std::size_t size = layOut([](std::size_t, std::string_view) {});
+    std::array<char, size> section{};  // NOLINT(misc-const-correctness): the lambda writes it
     layOut([&](std::size_t at, std::string_view piece) { std::copy(piece.begin(), piece.end(), &section[at]); });
     return section;
   }

@@ -9,7 +9,7 @@ template <class T>
 void checkBounds(T const& record) {
   ParametersOf<T>::each([&]<auto const & row> {
     if constexpr (!row.bound.message.empty()) {
-      auto const value = static_cast<long long>(record.*row.field);
+      auto const value = static_cast<long long>(+(record.*row.field));
       if (value < row.bound.min || value > row.bound.max) Kiv::throwRangeException(row.bound.message);
     }
   });

@@ -18,7 +18,7 @@ String8 String8::join(std::initializer_list<std::string_view> pieces) {
   if (size == 0) return result;
   result.data_ = new (::operator new(sizeof(Data) + size + 1)) Data{CountWord(1), size};
   char* at = result.data_->text();
-  for (std::string_view const piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
+  for (std::string_view const piece : pieces) at = std::ranges::copy(piece, at).out;
   *at = '\0';
   return result;
 }

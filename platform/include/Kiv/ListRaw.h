@@ -34,7 +34,7 @@ class ListRaw {
   U32 version() const { return version_; }
 
   T* first() const { return first_; }
-  static T* next(T& item) { return link(item).next_; }
+  T* next(T& item) const { return link(item).next_; }
 
   void pushFront(T& item) { insert(item, nullptr, first_); }
   void pushBack(T& item) { insert(item, last_, nullptr); }

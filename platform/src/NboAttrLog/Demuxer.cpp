@@ -22,9 +22,10 @@ String8 currentExceptionText() {
     if (std::exception_ptr const current = std::current_exception()) std::rethrow_exception(current);
   } catch (std::exception const& exception) {
     if (*exception.what() != '\0') return exception.what();
-  } catch (...) {  // it has no text
+  } catch (...) {
+    return "exception of unknown type";
   }
-  return "unknown exception";
+  return "exception without a text";
 }
 
 Demuxer::Demuxer(ValidPtr<Out> out, FailureHandler onFailure) : out_(std::move(out)), onFailure_(std::move(onFailure)) {

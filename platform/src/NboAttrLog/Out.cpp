@@ -34,10 +34,10 @@ void Out::nextHeaderIs(MsgHeader const& header) {
   store(at, header.flags);
 }
 
-void Out::endMessage() {
-  std::size_t const length = end_ - *message_ - sizeof(U32);
+void Out::endMessage(std::size_t start) {
+  std::size_t const length = end_ - start - sizeof(U32);
   if (length > maxFrameSize) throwRangeException("message too long for the attribute log");
-  store(buffer_.data() + *message_, static_cast<U32>(length));
+  store(buffer_.data() + start, static_cast<U32>(length));
   message_.reset();
 }
 

@@ -57,7 +57,7 @@ class KIV_EXPORT Out : public PtrInterface {
   void currentPayloadSectionIs(PayloadSection section) { put(static_cast<U8>(section)); }
   void put(TransactToken token) {
     put(static_cast<U8>(token));
-    if (token == TransactToken::close && message_) endMessage();
+    if (token == TransactToken::close && message_) endMessage(*message_);
   }
 
   template <std::unsigned_integral T>
@@ -80,7 +80,7 @@ class KIV_EXPORT Out : public PtrInterface {
     return buffer_.data() + end_ - count;
   }
   void makeRoom(std::size_t count);
-  void endMessage();
+  void endMessage(std::size_t start);
 
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
