@@ -1,6 +1,7 @@
 // What the library's common operations cost, through its public interface.
 #include <AradTcamDbMgrSm.h>
 
+#include <Kiv/GenericIf.h>
 #include <Kiv/NboAttrLog/Link.h>
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,19 @@ void notify(State& state) {
   require(state, counter->heard == value);
 }
 
+// An attribute found by its name, read, and taken as a number.
+void reflect(State& state) {
+  auto const config = tcamBankRequestConfigFactory("config");
+  config->reqCountIs(7);
+  Ptr<Kiv::GenericIf> const reflection = Kiv::KivType::genericIf(config.get(), false);
+  Kiv::String8 const name = "reqCount";
+  U32 value = 0;
+  measure(state, 1, [&] {
+    value = reflection->attributeOp({reflection->attributeId(name), Kiv::GenericIf::AttributeOp::read})->as<U32>();
+  });
+  require(state, value == 7);
+}
+
 // A request to text and back.
 void text(State& state) {
   TcamRequest const request = change(12345, 4096);
@@ -161,6 +175,7 @@ void firstSync(State& state) {
 }
 
 BENCHMARK(notify);
+BENCHMARK(reflect);
 BENCHMARK(text);
 BENCHMARK(replicate);
 BENCHMARK(roundtrip);

@@ -5,19 +5,9 @@
 
 #include <span>
 
-#include "schema/Rows.h"
+#include "schema/Parameter.h"
 
 namespace Hardware::Mirl::Model {
-
-struct TypeRef {
-  Kiv::KivType* (*object)() = nullptr;  // null where there is no type
-  TypeInfo const* info = nullptr;       // null for a type of the platform
-};
-
-struct ParameterDescription {
-  std::string_view name;
-  TypeRef type;
-};
 
 struct AttributeDescription : Row {
   TypeRef type;

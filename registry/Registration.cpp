@@ -12,8 +12,6 @@ using Kiv::KivAttr;
 using Kiv::KivType;
 using Kiv::Name;
 
-constexpr Kiv::AttributeId logHookId = 154;
-
 KivType* objectOf(TypeRef const& type) { return type.object ? type.object() : nullptr; }
 
 // A model is registered before its types are in the type tree, so their objects do not know this name yet.
@@ -98,7 +96,7 @@ class Registration {
     }
     if (type.info->category == Category::replicatedEntity) {
       registry_.defNoninstantiatingAttr(owner, "kivHasAttrLogInterface", Kiv::typeOf<bool>(), nullptr,
-                                        {Flags::ofLogHook}, KivAttr::asFunction, logHookId);
+                                        {Flags::ofLogHook}, KivAttr::asFunction, Kiv::Entity::kivHasAttrLogInterfaceId);
     }
     for (AttributeDescription const& attribute : type.attributes) {
       announceIfNested(*type.info, attribute.type);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "attrlog/Children.h"
+#include "reflection/ReflectedType.h"
 #include "schema/Models.h"
 #include "vocabulary/Wire.h"
 
@@ -29,9 +30,9 @@ inline constexpr bool isMadeByName = Schema<T>::type.isEntity() && ParametersOf<
 
 // The class of T's type object. What does not apply to a T is left to the framework, which refuses it.
 template <class T>
-class TypeObject final : public Kiv::KivType {
+class TypeObject final : public ReflectedType {
  public:
-  TypeObject() : KivType(Kiv::Name(Schema<T>::type.shortName()), nullptr, baseTypeOf<T>(), {}) {}
+  TypeObject() : ReflectedType(Kiv::Name(Schema<T>::type.shortName()), baseTypeOf<T>(), AllTypes::indexOf<T>) {}
 
   Kiv::Ptr<Kiv::Entity> newEntity(Kiv::Name const& name, Kiv::Dir* dir) const override {
     if constexpr (isMadeByName<T>) {

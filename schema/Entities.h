@@ -45,6 +45,7 @@ template <>
 struct Schema<TcamQualifierConfig> {
   using T = TcamQualifierConfig;
   static constexpr TypeInfo type{Category::replicatedEntity, "TcamQualifierConfig"};
+  static constexpr bool notMadeByTools = true;  // from an argument list
 
   static constexpr auto qualifierType = parameter(258, "qualifierType", &T::qualifierType_);
   static constexpr auto offsetBase = parameter(259, "offsetBase", &T::offsetBase_);
@@ -61,6 +62,7 @@ struct Schema<TcamQualifierStatus> {
   using Sender = T::KivNboAttrLogSa;
   using Key = Kiv::Name;
   static constexpr TypeInfo type{Category::replicatedEntity, "TcamQualifierStatus"};
+  static constexpr bool notMadeByTools = true;  // from an argument list
 
   static constexpr auto qualifierId = parameter(258, "qualifierId", &T::qualifierId_);
   static constexpr auto isUdf = parameter(259, "isUdf", &T::isUdf_);

@@ -14,6 +14,12 @@ struct Types {
   static constexpr std::array<TypeInfo, size> all{Schema<Members>::type...};
   template <class T>
   static constexpr bool contains = (std::is_same_v<T, Members> || ...);
+  template <class T>
+  static constexpr std::size_t indexOf = [] {
+    std::size_t index = 0;
+    (void)((std::is_same_v<T, Members> || (++index, false)) || ...);
+    return index;
+  }();
 
   static constexpr void each(auto&& visit) { (visit.template operator()<Members>(), ...); }
   // Passes all types at once, to []<class... T> {...}.

@@ -71,6 +71,8 @@ template <>
 struct Schema<TcamQualifierTokenMap::TcamCmd> {
   using T = TcamQualifierTokenMap::TcamCmd;
   static constexpr TypeInfo type{Category::object, "TcamQualifierTokenMap::TcamCmd"};
+  static constexpr bool notMadeByTools = true;
+  static constexpr bool notChangedByTools = true;
 
   static constexpr auto cmd = collection(130, "cmd", &T::cmd_, keyedByIndex);
   static constexpr auto singleton = accessor(131, "singleton", Kind::singleton, &T::singleton);
@@ -81,6 +83,7 @@ template <>
 struct Schema<AradBankMap> {
   using T = AradBankMap;
   static constexpr TypeInfo type{Category::record, "AradBankMap"};
+  static constexpr bool notComparedByTools = true;  // reflection offers no `equals`
 
   static constexpr auto value = parameter(2, "value", &T::value_).writable().anySigned();
   static constexpr auto hash = accessor(3, "hash", Kind::computed, &T::hash);

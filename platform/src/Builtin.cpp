@@ -2,6 +2,7 @@
 #include <Chip/Types.h>
 #include <Kiv/ActivityConfig.h>
 #include <Kiv/Enumeration.h>
+#include <Kiv/GenericIf/Value.h>
 #include <Kiv/KivType.h>
 
 #include <tuple>
@@ -40,6 +41,21 @@ class ValueType final : public KivType {
       : KivType(Name(unqualified(fullName)), nullptr, nullptr, {Flags::value | Flags::genericIfSupport}) {
     isEnumTypeIs(std::is_enum_v<T>);
   }
+
+  using KivType::genericIf;
+  Ptr<GenericIf> genericIf(void const* value, bool isConst) const override {
+    return reflectAddress<GenericIfOf<T>>(*this, value, isConst);
+  }
+  Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const override {
+    return reflectText<GenericIfOf<T>>(*this, text, isConst);
+  }
+};
+
+// Stands for the result of a function that has none, so it has no values.
+template <>
+class ValueType<void*> final : public KivType {
+ public:
+  explicit ValueType(std::string_view name) : KivType(Name(name), nullptr, nullptr, {Flags::value}) {}
 };
 
 template <class T>
@@ -127,6 +143,11 @@ KivType* ActivityConfig::_fwkType() {
   return type;
 }
 
+KivType* GenericIf::List::_fwkType() {
+  static KivType* const type = objectType<List>("Kiv::GenericIf::List", nullptr, {Flags::value});
+  return type;
+}
+
 namespace {
 
 // So that the type tree knows them before anyone has asked for them.
@@ -134,6 +155,7 @@ namespace {
   std::apply([]<class... T>(Named<T>...) { (Builtin<T>::_fwkType(), ...); }, valueTypes);
   Entity::_fwkType();
   ActivityConfig::_fwkType();
+  GenericIf::List::_fwkType();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <Kiv/Entity.h>
 #include <Kiv/Notifiee.h>
 
+#include <limits>
+
+#include "ActivitySm.h"
+
 namespace Kiv {
 
 PtrInterface::NotifieeConst::NotifieeConst() { PtrInterface::hasNotificationActiveIs(true); }
@@ -35,6 +39,32 @@ void PtrInterface::NotifieeConst::hasNotificationActiveIs(bool active) {
   PtrInterface::hasNotificationActiveIs(active);
   if (!active) flagIs(wasRegistered, registered_);
   if (!active || hasFlag(wasRegistered)) isRegisteredNotifieeIs(active);
+}
+
+void PtrInterface::NotifieeConst::kivFwkActivityIs(Ptr<ActivityConfig> const& activity) {
+  if (!sm_) sm_ = std::make_unique<ActivitySm>(*this);
+  sm_->activityIs(activity);
+  if (!activity && pending_ != nothingPending) sm_->deliver();
+}
+
+void PtrInterface::NotifieeConst::pendingAttributeIdIs(AttributeId id) {
+  pending_ = id;
+  if (sm_) sm_->schedule();
+}
+
+bool PtrInterface::NotifieeConst::kivOnAttribute(AttributeId id, U8* counter) {
+  if (!sm_ || sm_->letsPass()) return false;
+  if (counter && *counter < std::numeric_limits<U8>::max()) ++*counter;
+  if (pending_ == nothingPending) {
+    pendingAttributeIdIs(id);
+  } else if (pending_ != id && pending_ != wholePending) {
+    pendingAttributeIdIs(allPending);
+  }
+  return true;
+}
+
+void PtrInterface::NotifieeConst::redispatch(ActivitySm* sm) {
+  if (sm) sm->givePass();
 }
 
 }  // namespace Kiv

@@ -1,10 +1,14 @@
 #include <Kiv/Ptr.h>
 
+#include "ReferenceTable.h"
+
 namespace Kiv {
 
 bool VFPtrInterface::enableThreadSafePointers = false;
 
-PtrInterface::~PtrInterface() = default;
+PtrInterface::~PtrInterface() {
+  if (word_.value() & listedBit) ReferenceTable::instance().forget(*this);
+}
 
 void PtrInterface::handleZeroRef() const noexcept {
   // The bit keeps references that watchers take and drop from here on from coming back here.

@@ -18,6 +18,8 @@ class KIV_EXPORT Entity : public PtrInterface {
   static constexpr AttributeId nameId = 6;
   static constexpr AttributeId fullNameId = 7;
   static constexpr AttributeId parentId = 8;
+  // A function, which only the types that can be replicated register.
+  static constexpr AttributeId kivHasAttrLogInterfaceId = 154;
 
   ~Entity() override;
 

@@ -5,6 +5,7 @@
 namespace Kiv {
 
 class Dir;
+class GenericIf;
 
 // The type object: names and describes one type, and makes its instances. A type has exactly one, so they compare
 // by address, and it is never freed. Descriptions are written while libraries load, and take no lock.
@@ -26,6 +27,9 @@ class KIV_EXPORT KivType : public Entity {
   KivType* baseType() const { return base_; }
   std::span<Ptr<KivType> const> derivedTypeQ() const { return derivedTypes_; }
   void derivedTypeQEnq(Ptr<KivType> const& type) { derivedTypes_.push_back(type); }
+  bool derivesFrom(KivType const* other) const { return this == other || (base_ && base_->derivesFrom(other)); }
+  // The object if it is of this type, else null.
+  PtrInterface* instance(PtrInterface const* object) const;
 
   // Both make an entity that nothing else refers to: from its name alone, or from the name and the constructor
   // arguments that come next on a log. A type that cannot be made that way raises an InternalException.
@@ -36,6 +40,26 @@ class KIV_EXPORT KivType : public Entity {
   // Puts a member of the collection `attr` of this type on its parent's log. Does nothing for any other object.
   virtual void childAttrLogIs(Ptr<KivAttr const> const& /*attr*/, Ptr<PtrInterface> const& /*child*/,
                               Ptr<NboAttrLog::Out> const&) const {}
+
+  // These make a reflection object; see <Kiv/GenericIf.h>. A type without the form raises an InternalException.
+  //
+  // Of a copy of the value of this type at an address; of the default value for null.
+  virtual Ptr<GenericIf> genericIf(void const* value, bool isConst) const;
+  // Of a new value or object, made from a GenericIf::List_ of the constructor's arguments. It is never const.
+  virtual Ptr<GenericIf> genericIf(GenericIf const* arguments, bool) const;
+  // Of the value or existing object that a whole text stands for. Any other text raises a RangeException.
+  virtual Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const;
+  // Keeps a literal from being taken for an address.
+  template <std::size_t size>
+  auto genericIf(char const (&text)[size], bool isConst) const {
+    return genericIf(String8(text), isConst);
+  }
+  // Of an object; of no object if it is null or of another type.
+  virtual Ptr<GenericIf> genericIf_(PtrInterface*, bool isConst) const;
+
+  // What the object's own type makes of it; null for null. The second is const.
+  static Ptr<GenericIf> genericIf(PtrInterface*, bool isConst);
+  static Ptr<GenericIf> genericIf(PtrInterface const*);
 
   // All that follows is empty until the type is registered.
 

@@ -3,8 +3,12 @@
 #include <Kiv/ListRaw.h>
 #include <Kiv/String.h>
 
+#include <memory>
+
 namespace Kiv {
 
+class ActivityConfig;
+class ActivitySm;
 class Entity;
 
 // The base of everything that watches an entity, its notifier. It starts detached, unregistered and active.
@@ -80,10 +84,32 @@ class KIV_EXPORT PtrInterface::NotifieeConst : public PtrInterface, public ListL
   // The notifier has lost its last reference.
   virtual void onZeroReferences() {}
 
+  // While the watcher belongs to an activity, the reports that it submits to kivOnAttribute() wait for that
+  // activity's next delivery. Leaving the last activity delivers them at once.
+  void kivFwkActivityIs(Ptr<ActivityConfig> const&);
+
+  // What the next handleNotification() has to report: one attribute, or one of these.
+  static constexpr AttributeId nothingPending = 0;
+  static constexpr AttributeId allPending = -1;    // every scalar, and what has changed of every collection
+  static constexpr AttributeId wholePending = -2;  // every scalar, and every collection as a whole
+  AttributeId pendingAttributeId() const { return pending_; }
+  void pendingAttributeIdIs(AttributeId);
+
+  // Reports what is pending. This one has nothing to report it to, and forgets it.
+  virtual void handleNotification(ActivityConfig*) { pendingAttributeIdIs(nothingPending); }
+
  protected:
   NotifieeConst();
 
   Entity* rawNotifier() const { return notifier_; }
+
+  // True if the report of this attribute has to wait for handleNotification(). It is then counted in `counter`,
+  // if there is one, which stops at its maximum.
+  bool kivOnAttribute(AttributeId, U8* counter);
+  // Null until the watcher first joins an activity.
+  ActivitySm* actsm() const { return sm_.get(); }
+  // For handleNotification(): lets the next report pass kivOnAttribute().
+  static void redispatch(ActivitySm*);
 
  private:
   friend class Entity;
@@ -91,6 +117,8 @@ class KIV_EXPORT PtrInterface::NotifieeConst : public PtrInterface, public ListL
   void attach(Entity*);
 
   Entity* notifier_ = nullptr;
+  std::unique_ptr<ActivitySm> sm_;
+  AttributeId pending_ = nothingPending;
   Kiv_BitSet flags_ = flagLive;
   bool weak_ = false;
   mutable bool registered_ = false;

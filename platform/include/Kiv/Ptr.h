@@ -91,7 +91,10 @@ class KIV_EXPORT PtrInterface : public VFPtrInterface {
   PtrInterface() = default;
 
  private:
-  static constexpr U32 countBits = (1U << 29) - 1;
+  friend class ReferenceTable;
+
+  static constexpr U32 countBits = (1U << 28) - 1;
+  static constexpr U32 listedBit = 1U << 28;  // a text form refers to the object
   static constexpr U32 notificationActiveBit = 1U << 29;
   static constexpr U32 dyingBit = 1U << 30;
   static constexpr U32 markedForDeletionBit = 1U << 31;
