@@ -110,6 +110,15 @@ TEST_F(HeldRelay, ReportsOneChangeByItsKeyAndMoreAsTheWholeCollection) {
   EXPECT_FALSE(activity->hasPending());
 }
 
+TEST_F(HeldRelay, AChangeOfAWholeCollectionIsNeverHeldBack) {
+  changeFem(counterA);
+  auto& adapter = static_cast<TcamDbStatusDir::NotifieeConst&>(*dir->notifieeList().first());
+  adapter.onFemInfokivImmediate();
+  adapter.onFemInfo();
+  EXPECT_EQ(listener->take(), Texts{"femInfo"});
+  EXPECT_EQ(deliver(), Texts{"femInfo['counterA']"});
+}
+
 TEST_F(HeldRelay, ASecondAttributeMakesItAFullReplay) {
   changeProfile();
   changeProfile();

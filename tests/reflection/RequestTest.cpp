@@ -38,6 +38,7 @@ TEST(ArgumentList, IsCheckedForPresenceThenTypeThenSurplusThenRange) {
   EXPECT_EQ(made<DbKeyInfo>({db, u8(31), u8(1), reflect('@')}),
             "range: DbKeyInfo::key < 'A or > DbKeyInfo::maxKey not allowed");
   EXPECT_EQ(made<DbProfileIndex>({u8(48)}), "48");
+  EXPECT_TRUE(made<DbProfileIndex>({u8(49)}).starts_with("range: DbProfileIndex::value"));
   EXPECT_EQ(made<FemInfo>({u8(17)}), "range: FemInfo::femId < FemInfo::min or > FemInfo::invalid not allowed");
   EXPECT_EQ(made<Constants>({nullptr}), "surplus: Constants");
 
@@ -45,6 +46,19 @@ TEST(ArgumentList, IsCheckedForPresenceThenTypeThenSurplusThenRange) {
     EXPECT_EQ(outcome([&] { return typeOf<FemInfo>()->genericIf(notAList.get(), false); }),
               "type: Kiv::GenericIf::List_");
   }
+}
+
+TEST(ArgumentList, OfARequestNamesTheFirstCountThatIsTooLarge) {
+  auto const request = [](U32 banks, U32 tcamBanks, U32 lsnBanks) {
+    return made<TcamRequest>({reflect(TcamReqKey()), reflect(U32{1}), reflect(AradBankMap()), reflect(banks),
+                              reflect(Hardware::Kbp::TcamBankMap()), reflect(tcamBanks),
+                              reflect(Hardware::Kbp::LsnBankMap()), reflect(lsnBanks),
+                              reflect(VaqTcam::TcamKeyVersion())});
+  };
+  EXPECT_TRUE(request(16, 28, 7).starts_with("Value("));
+  EXPECT_TRUE(request(17, 29, 8).starts_with("range: TcamRequest::numBanks "));
+  EXPECT_TRUE(request(16, 29, 8).starts_with("range: TcamRequest::numKbpTcamBanks "));
+  EXPECT_TRUE(request(16, 28, ~0U).starts_with("range: TcamRequest::numKbpLsnBanks "));
 }
 
 TEST(ArgumentList, IfEmptyGivesTheDefaultOfAValueOnly) {
@@ -143,6 +157,16 @@ TEST(Entity, FindsOrCreatesAChildOnceAllArgumentsHavePassed) {
   EXPECT_EQ(text(found), child);
   EXPECT_EQ(outcome(found, Op::read, "fullName"), "'dir/child'");
   EXPECT_EQ(ask(found, Op::read, "parent")->voidPtrIs(typeOf<Kiv::Entity>()), dir.get());
+}
+
+TEST(Entity, NamesADatabaseItselfWhereItsConstructorTakesAName) {
+  Object const dir = reflect(tcamDbStatusDirFactory("dir"));
+  Object const name = reflect(Name("child"));
+  Object const db = reflect(dbMpls);
+  EXPECT_EQ(outcome(dir, Op::write, "dbInfo", {}, list({name, db})), "type: Name");
+  EXPECT_EQ(outcome(dir, Op::write, "dbInfo", db, list({db})), "index: dbInfo");
+  EXPECT_EQ(ask(ask(dir, Op::write, "dbInfo", {}, list({db})), Op::read, "name")->as<Name>().view(), "'dbMpls'");
+  EXPECT_EQ(made<TcamDbInfo>({name}), "type: db");
 }
 
 TEST(Instance, OfAnotherTypeIsNoInstance) {
