@@ -36,16 +36,24 @@ AttributeId unwrap(Incoming& message, AttributeId id, AttributeId collection) {
   return id;
 }
 
+void mutedSyncModeIs(Kiv::StreamAdapter& adapter, Adapter::SyncMode mode) {
+  adapter.flagIs(Adapter::flagMuted, true);
+  try {
+    adapter.syncModeIs(mode);
+  } catch (...) {
+    adapter.flagIs(Adapter::flagMuted, false);
+    throw;
+  }
+  adapter.flagIs(Adapter::flagMuted, false);
+}
+
 void receiveSyncMode(Incoming const& message) {
   Adapter& adapter = message.adapter;
   Adapter::SyncMode const mode = Adapter::SyncModeInstance(message.in.nextU32());
   if (Kiv::EntityId const id = adapter.entityId(); id.isShared()) {
     for (Ptr<Demuxer> const& demuxer : Kiv::globalNboAttrLogDemuxerManager().nboDemuxerIterator()) {
       Ptr<Kiv::StreamAdapter> const other = demuxer->reactor(id);
-      if (!other || other->kivNotifierEntity() != &message.entity) continue;
-      other->flagIs(Adapter::flagMuted, true);
-      other->syncModeIs(mode);
-      other->flagIs(Adapter::flagMuted, false);
+      if (other && other->kivNotifierEntity() == &message.entity) mutedSyncModeIs(*other, mode);
     }
   }
   channelModeIs(adapter, Kiv::MsgChannel::synced);

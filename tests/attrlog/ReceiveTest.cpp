@@ -198,6 +198,23 @@ TEST_F(Receive, TheSyncModeMessageResynchronisesAnEntityWithASharedId) {
   EXPECT_EQ(other.take(), Lines{"-258"});
 }
 
+TEST_F(Receive, AFailedChangeOfSyncModeDoesNotLeaveTheAdapterMuted) {
+  struct Objector : TcamRequestDir::Notifiee {
+    void onRequest(TcamReqKey const&) override { Kiv::throwRangeException("objection"); }
+    void onNotificationException(Kiv::AttributeId) override { throw; }
+  };
+  requests->requestIs(request(1));
+  Ptr<Objector> const objector = new Objector;
+  objector->notifierIs(requests);
+  objector->isRegisteredNotifieeIs(true);
+  auto const adapter = attach(requests);
+  adapter->doEntityIdIs({9, 0}, demuxer, true);
+  apply(*adapter, 135, payload(Sa::resyncing));
+  EXPECT_EQ(raised([&] { apply(*adapter, 135, payload(Sa::inSync)); }), "objection");
+  requests->tcamKeyVersionIs({});
+  EXPECT_EQ(take(), Lines{"259"});
+}
+
 TEST_F(Receive, AnAdapterMadeWhileApplyingSweeps) {
   dbs->dbInfoIs(dbMpls);
   attach(dbs, live | Sa::flagApplying);
