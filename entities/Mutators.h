@@ -134,6 +134,7 @@ MemberOf<row> create(OwnerOf<row>& owner, KeyOf<row> const& key, auto const&... 
   (owner.*row.map).insert(key, member);
   if constexpr (isChild) {
     if (replaced) replaced->value()->parentIs(nullptr);
+    member->isReplacementIs(static_cast<bool>(replaced));
     member->parentAttrIdIs(row.id);
     member->parentIs(&owner);
   }

@@ -169,6 +169,16 @@ TEST_F(Linked, AMessageForAChildThatHasGoneIsDropped) {
   EXPECT_TRUE(source->isOpen() && copy->dbInfoMap().empty());
 }
 
+TEST_F(Linked, AChildThatTakesAnothersPlaceKeepsNothingOfIt) {
+  dbs->dbInfoIs(dbMpls)->storageIs(dbNimb);
+  dbs->dbInfo(dbMpls)->actionIs(dp, {});
+  auto const copy = mirrored(dbs);
+  dbs->newDbInfo(dbMpls);
+  dbs->dbInfoNotify(dbMpls);
+  settle();
+  EXPECT_EQ(describe(copy), describe(dbs));
+}
+
 TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
   mirrored(requests);
   requests->requestIs(request(1));

@@ -39,6 +39,9 @@ class KIV_EXPORT Entity : public PtrInterface {
   // The collection of the parent that holds this entity.
   AttributeId parentAttrId() const { return parentAttrId_; }
   void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
+  // Whether this child took another's place without the removal being announced.
+  bool isReplacement() const { return isReplacement_; }
+  void isReplacementIs(bool isReplacement) { isReplacement_ = isReplacement; }
 
   // How often the entity has been changed and read, modulo 2^32.
   U32 writeCount() const { return writeCount_; }
@@ -68,6 +71,7 @@ class KIV_EXPORT Entity : public PtrInterface {
   Name name_;
   Entity* parent_ = nullptr;
   AttributeId parentAttrId_ = 0;
+  bool isReplacement_ = false;
   U32 writeCount_ = 0;
   mutable U32 readCount_ = 0;
   ListRaw<PtrInterface::NotifieeConst> attached_;  // all whose notifier this is, registered or not

@@ -43,10 +43,11 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
 }
 
 void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const& child) {
-  // The peer makes the child with its defaults. One that was written to before it was announced needs more, and
-  // only a pass sends that unasked.
+  // The peer makes the child with its defaults, or keeps the one that it has under the key. So one that was written
+  // to before it was announced, or replaces another, needs its whole state sent, and only a pass does that unasked.
   Entity const* const entity = child->kivNotifierEntity();
-  bool const isBehind = !child->hasFlag(flagLive) && entity && entity->writeCount() != 0 && !hasFlag(flagInFlowOut);
+  bool const mayDiffer = entity && (entity->writeCount() != 0 || entity->isReplacement());
+  bool const isBehind = mayDiffer && !child->hasFlag(flagLive) && !hasFlag(flagInFlowOut);
   child->goLive();
   if (isBehind) child->doThis();
 }
