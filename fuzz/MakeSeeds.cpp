@@ -1,5 +1,6 @@
 // Writes valid inputs for the fuzzers to start from: make-seeds LINK_DIRECTORY TEXT_DIRECTORY
 #include <fstream>
+#include <iostream>
 
 #include "LinkTarget.h"
 #include "TextTargets.h"
@@ -11,7 +12,8 @@ using namespace Support;
 
 void save(std::string const& directory, std::string_view bytes) {
   static int count = 0;
-  std::ofstream(directory + "/seed-" + std::to_string(++count), std::ios::binary) << bytes;
+  std::string const path = directory + "/seed-" + std::to_string(++count);
+  if (!(std::ofstream(path, std::ios::binary) << bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 void saveTraffic(std::string const& directory) {
@@ -19,7 +21,8 @@ void saveTraffic(std::string const& directory) {
   for (U32 seed = 0; seed < 60; ++seed) {
     // A peer that writes back, and sometimes publishes as well.
     Random random(seed);
-    Scene const mirror, own;
+    Scene const mirror;
+    Scene const own;
     TappedLink const peer;
     for (auto const& entity : mirror.entities()) peer->mount(entity);
     peer.feed(target.firstState);
@@ -49,8 +52,11 @@ void saveTexts(std::string const& directory) {
 
 }  // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
   if (count != 3) return 2;
   saveTraffic(arguments[1]);
   saveTexts(arguments[2]);
+} catch (std::exception const& exception) {
+  std::cerr << exception.what() << '\n';
+  return 1;
 }

@@ -134,7 +134,7 @@ constexpr auto attributesOf = Filter<AttributesOf<T>, hasId>::type::apply([]<aut
 template <class T>
 auto make(auto const&... arguments) {
   if constexpr (Schema<T>::type.category == Category::record) {
-    T const record(arguments...);
+    T record(arguments...);
     checkBounds(record);
     return record;
   } else if constexpr (Schema<T>::type.category == Category::stateMachine) {
