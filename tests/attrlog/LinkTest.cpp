@@ -119,6 +119,19 @@ TEST_F(Linked, MisuseRaisesAndLeavesTheLinkOpen) {
   EXPECT_TRUE(source->isOpen() && mirror->isOpen());
 }
 
+TEST(Link, ADirectoryAndItsChildDoNotShareALink) {
+  auto const dbs = tcamDbStatusDirFactory("dbs");
+  Kiv::Ptr<Kiv::Entity> const entities[] = {dbs, dbs->dbInfoIs(dbMpls)};
+  for (bool const childFirst : {false, true}) {
+    TappedLink const link;
+    link->publish(entities[childFirst], Link::readOnly);
+    EXPECT_THROW(link->publish(entities[!childFirst], Link::readOnly), Kiv::NameInUseException);
+    EXPECT_THROW(link->mount(entities[!childFirst]), Kiv::NameInUseException);
+    link.drain();
+    EXPECT_TRUE(link->isOpen());
+  }
+}
+
 TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
   std::string const good = frame(theirFirst, 258, request(1));
   auto const patched = [&](std::size_t at) { return std::string(good).replace(at, 1, "\x7f"); };

@@ -48,12 +48,20 @@ Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" :
 
 // Entities
 
+// A directory travels with its children, so neither can go a second time by itself.
+bool Link::carries(Entity const& entity) const {
+  auto const overlaps = [&](Entity const* root) {
+    return root == &entity || root == entity.parent() || root->parent() == &entity;
+  };
+  return std::ranges::any_of(published_, [&](auto const& named) { return overlaps(named.second.get()); }) ||
+         std::ranges::any_of(mirrors_, [&](auto const& named) { return overlaps(named.second.entity.get()); });
+}
+
 void Link::checkVacant(Ptr<Entity> const& entity, bool isNameTaken) const {
   if (!ValidPtr<Entity>(entity)->kivHasAttrLogInterface()) {
     throwRangeException(String8::join({entity->name(), " cannot be replicated"}));
   }
-  auto const mirror = mirrors_.find(entity->name());
-  if (isNameTaken || entity->kivNboAttrLogSa(out_) || (mirror != mirrors_.end() && mirror->second.entity == entity)) {
+  if (isNameTaken || entity->kivNboAttrLogSa(out_) || carries(*entity)) {
     throwNameInUseException(String8::join({entity->name(), " is on this link already"}));
   }
 }
@@ -66,7 +74,7 @@ void Link::publish(Ptr<Entity> const& entity, Access access) {
     Ptr<StreamAdapter> const adapter = entity->kivNboAttrLogSaIs(flags, 0, out_, nullptr);
     adapter->kivOnInit();
     adapter->doSerializeOrphan();
-    published_.insert(entity->name());
+    published_.emplace(entity->name(), entity);
     unsynced_.push_back(adapter->entityId());
   } catch (...) {
     close(currentExceptionText());
@@ -228,6 +236,7 @@ void Link::close(String8 const& reason) {
   }
   if (!out_->bytes().empty()) sendNow(socket_, out_->bytes());
   ::close(std::exchange(socket_, -1));
+  published_.clear();
   // During a pump an adapter may be running; pump() releases them when it ends.
   if (!isPumping_) demuxer_->close();
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace Kiv::NboAttrLog {
@@ -27,7 +26,8 @@ class KIV_EXPORT Link : public PtrInterface {
   // Hands the socket what it will take without waiting, and closes it.
   ~Link() override;
 
-  // Both hold the entity, and raise a NameInUseException if it, or its name in that direction, is on the link.
+  // Both hold the entity, and raise a NameInUseException if it, its parent, a child of it or its name in that
+  // direction is on the link.
   void publish(Ptr<Entity> const&, Access);
   // The peer's entity of this name lands in this one, not in a new one. Whatever the peer lacks is removed.
   void mount(Ptr<Entity> const&);
@@ -55,6 +55,7 @@ class KIV_EXPORT Link : public PtrInterface {
 
   Link(int socket, std::size_t bufferLimit);
 
+  bool carries(Entity const&) const;
   void checkVacant(Ptr<Entity> const&, bool isNameTaken) const;
   // False once the link is closed, or a callback has dropped it and only the running pump() holds it.
   bool isListening() const;
@@ -75,7 +76,7 @@ class KIV_EXPORT Link : public PtrInterface {
   Ptr<Demuxer> demuxer_;
   std::vector<char> inbox_;
   std::size_t received_ = 0;  // how much of the inbox is filled
-  std::set<Name> published_;
+  std::map<Name, Ptr<Entity>> published_;
   std::vector<EntityId> unsynced_;  // publications whose first full state is still going out
   std::map<Name, Mirror> mirrors_;
 };
