@@ -71,9 +71,9 @@ class Registration {
     registry_.handleType(object, object->baseType());
 
     object->sizeIs(type.size);
-    object->isValueIs(type.info->isValue());
-    object->isEnumTypeIs(type.info->category == Category::enumeration);
-    object->isEntityIs(type.info->isEntity());
+    if (type.info->isValue()) object->isValueIs(true);
+    if (type.info->category == Category::enumeration) object->isEnumTypeIs(true);
+    if (type.info->isEntity()) object->isEntityIs(true);
     object->hasGenericIfSupportIs(true);
     for (ParameterDescription const& parameter : type.parameters) {
       object->constructorArgNameQEnq(Name(parameter.name));
@@ -122,16 +122,17 @@ class Registration {
       return;
     }
 
+    bool const isKeyed = isCollection(attribute);
     KivAttr& scope = *owner.type_Attr();
     scope.attrDel(name);
-    Kiv::Ptr<KivAttr> const attr =
-        scope.attrIs(name, attribute.type.object(), scope.findAttr(keyName), nullptr, flags, attribute.id);
-    attr->keyTypeIs(objectOf(attribute.keyType));
+    KivAttr* const keyAttr = isKeyed ? scope.findAttr(keyName) : nullptr;
+    Kiv::Ptr<KivAttr> const attr = scope.attrIs(name, attribute.type.object(), keyAttr, nullptr, flags, attribute.id);
+    if (isKeyed) attr->keyTypeIs(attribute.keyType.object());
     for (ParameterDescription const& parameter : attribute.parameters) {
       attr->argNameQEnq(Name(parameter.name));
       attr->argTypeQEnq(fullNameOf(parameter.type));
     }
-    attr->keyNameIs(keyName);
+    if (isKeyed) attr->keyNameIs(keyName);
     if (flags.has(Flags::instantiating)) attr->keyPositionIs(0);
     attr->introspectionFlagsIs(introspectionFlags(attribute));
     append(owner, attr);
