@@ -63,7 +63,7 @@ Ptr<GenericIf> GenericIfEntity::hasAttrLogInterface(AttributeOp const& op, Ptr<G
   if (op.opId != AttributeOp::read) throwOpNotSupportedException(function, op.opId);
   if (!List_::elementsOf(index.get()).empty()) throwUnknownArgException(function);
   ValidPtr<Entity> const entity = Ptr<Entity>(obj());
-  return reflect(entity->fwkType()->type_Attr()->findAttr(function) != nullptr, isConst());
+  return reflect(entity->kivHasAttrLogInterface(), isConst());
 }
 
 }  // namespace Kiv
