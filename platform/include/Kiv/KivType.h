@@ -54,6 +54,10 @@ class KIV_EXPORT KivType : public Entity {
   auto genericIf(char const (&text)[size], bool isConst) const {
     return genericIf(String8(text), isConst);
   }
+  // A pointer to char could be either: say which, with a String8 or a cast to void const*.
+  template <std::convertible_to<char const*> Pointer>
+  requires std::is_pointer_v<Pointer>
+  void genericIf(Pointer const&, bool) const = delete;
   // Of an object; of no object if it is null or of another type.
   virtual Ptr<GenericIf> genericIf_(PtrInterface*, bool isConst) const;
 
