@@ -15,6 +15,11 @@ using namespace Support;
 // The first entity that the other end has published, as a forger must write it.
 constexpr EntityId theirFirst = EntityId::own(1).mirrored();
 
+std::string newGrantStatus(EntityId id) {
+  return frame(controlEntityId, newEntityMessage, U8{1}, Kiv::String8("Hardware::Mirl::AradTcam::GrantStatus"), U8{3},
+               Kiv::String8("grants"), U8{4}, id);
+}
+
 class Linked : public testing::Test, protected Scene {
  protected:
   Linked() {
@@ -41,17 +46,25 @@ class Linked : public testing::Test, protected Scene {
 };
 
 TEST_F(Linked, AMirrorAnswersOnlyWhenAllOfItIsIn) {
-  dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
   for (U32 n = 0; n < 66; ++n) {
     for (U32 q = 0; q < 176; ++q) dbs->dbInfoIs(Database{n})->qualifierIs(TcamQualifier{q}, {});
   }
   source->publish(dbs, Link::readOnly);
-  EXPECT_TRUE(source->wantsWrite());
   int rounds = 0;
-  for (; !mirror->entity("dbs"); ++rounds) ASSERT_TRUE(source->pump() && mirror->pump());
+  for (; !mirror->entity("dbs"); ++rounds) ASSERT_TRUE(source->wantsWrite() && source->pump() && mirror->pump());
   EXPECT_GT(rounds, 10);
   EXPECT_TRUE(describe(mirror->entity("dbs")) == describe(dbs));
   EXPECT_FALSE(source->wantsWrite() || mirror->wantsWrite());
+}
+
+TEST_F(Linked, AMegabyteDoesNotHoldUpAnotherEntity) {
+  dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+  source->publish(dbs, Link::readOnly);
+  source->publish(requests, Link::readOnly);
+  while (!mirror->entity("requests")) ASSERT_TRUE(source->pump() && mirror->pump());
+  EXPECT_FALSE(mirror->entity("dbs"));
+  settle();
+  EXPECT_TRUE(describe(mirror->entity("dbs")) == describe(dbs));
 }
 
 TEST_F(Linked, BothEndsPublishWithoutCollision) {
@@ -150,6 +163,9 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
       {frame(theirFirst, transactionMessage, 258, U8{3}, 0), "AttrTransactionType"},
       {frame(controlEntityId, syncedMessage, Kiv::String8("requests"), theirFirst), "message for an unknown entity"},
       {frame(controlEntityId, newEntityMessage, U8{1}, 0xffffffff), "premature end of message"},
+      {newGrantStatus(EntityId::own(2).mirrored()), "entity id is not the peer's to give"},
+      {newGrantStatus(EntityId::own(1)) + newGrantStatus(EntityId::own(2)),
+       "the peer's grants is on this link already"},
       {announce("Nonesuch"), "unknown type Nonesuch"},
       {announce("Hardware::Mirl::AradTcam::PmfCe"),
        "Hardware::Mirl::AradTcam::PmfCe cannot be created from an attribute log"},
@@ -204,12 +220,60 @@ TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
 }
 
 TEST_F(Linked, APeerThatDiesMidwayIsAnErrorAndNoSignal) {
-  for (bool const inFrame : {true, false}) {
+  std::string const lastWords[] = {
+      payload(100, 1),                    // inside a frame
+      frame(theirFirst, 260, 2, 0, 'a'),  // between two pieces
+      newGrantStatus(EntityId::own(1)),   // before the first full state
+      "",                                 // with a change of ours unsent
+  };
+  for (std::string const& bytes : lastWords) {
     TappedLink link;
-    inFrame ? link.feed(payload(100, 1)) : link->publish(requests, Link::readOnly);
+    link->publish(dbs, Link::writable);
+    link.drain();
+    bytes.empty() ? dbs->femInfoIs(dp, 1) : link.feed(bytes);
     link.hangUp();
     while (link->pump()) continue;
-    EXPECT_EQ(link->error(), "closed by the peer with changes under way");
+    EXPECT_EQ(link->error(), "closed by the peer with changes under way") << hex(bytes);
+  }
+}
+
+TEST_F(Linked, ALinkDroppedWhileItOwesTellsThePeer) {
+  mirrored(dbs);
+  dbs->pmfProfileIs(Kiv::String8(std::string(50'000, 'p')));
+  source = nullptr;
+  settle();
+  EXPECT_EQ(mirror->error(), "closed by the peer: dropped with changes unsent");
+}
+
+TEST_F(Linked, ALinkDroppedBehindAFullSocketIsNoCleanClose) {
+  mirrored(requests);
+  // One message at a time, so that the socket is full at the end of a frame.
+  for (U32 id = 0; !source->wantsWrite(); ++id) {
+    requests->requestIs(request(1, id));
+    source->pump();
+  }
+  source = nullptr;
+  settle();
+  EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");
+}
+
+TEST_F(Linked, APeerThatNeverPausesCannotKeepPumpFromReturning) {
+  constexpr U32 endless = 1000;
+  for (bool const hasStoppedReading : {false, true}) {
+    TappedLink const link;
+    link->publish(requests, Link::writable);
+    link.drain();
+    U32 sent = 0;
+    auto const sendNext = [&] {
+      if (++sent < endless) link.write(frame(theirFirst, 258, request(hasStoppedReading, sent)));
+    };
+    auto const flooder = reactTo(requests, sendNext);
+    if (hasStoppedReading) shutdown(link->socket(), SHUT_WR);
+    requests->tcamKeyVersionIs(VaqTcam::TcamKeyVersion(hasStoppedReading ? 7 : 8));
+    EXPECT_TRUE(link->pump());
+    EXPECT_LT(sent, endless);
+    while (link->pump()) continue;
+    EXPECT_EQ(link->isOpen(), !hasStoppedReading);
   }
 }
 

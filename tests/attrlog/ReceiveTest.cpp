@@ -24,6 +24,7 @@ TEST_F(Receive, WhatIsOutOfRangeRaisesInBothModesAndChangesNothing) {
       {status, -260, payload(U8{33}), "TcamBank::value < TcamBank::min or > TcamBank::null not allowed"},
       {dir, -258, payload(70), "Database"},
       {dir, 260, payload(4, 2, 'a'), "piece does not fit its string"},
+      {dir, 260, payload(1, 0, 'a', 'b'), "piece does not fit its string"},
       {dir, 135, payload(3), "SyncMode"},
   };
   for (auto const& c : cases) {
@@ -140,8 +141,9 @@ TEST_F(Receive, AChildTakesItsIdAndIsMadeAgainForOtherArguments) {
 
   auto const first = add("q", 1, childId);
   EXPECT_EQ(channel->mode(), Kiv::MsgChannel::receiving);
+  demuxer->flowInIs(childId.mirrored());
   EXPECT_EQ(add("q", 1, EntityId::own(8)), first);
-  EXPECT_FALSE(demuxer->reactor(childId.mirrored()));
+  EXPECT_FALSE(demuxer->reactor(childId.mirrored()) || demuxer->awaitsAnything());
   auto const second = add("q", 2, EntityId::own(9));
   EXPECT_EQ(second->kivNboAttrLogSa(out), demuxer->reactor(EntityId::own(9).mirrored()));
   EXPECT_FALSE(first->kivNboAttrLogSa(out));

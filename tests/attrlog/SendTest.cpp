@@ -118,6 +118,22 @@ TEST_F(Send, APassPausesAndResumesAtItsBookmark) {
   EXPECT_FALSE(adapter->flowOut()->hasDirtyAttributes());
 }
 
+TEST_F(Send, OwedKeysGoOutOnceAndOnlyWhileThereIsRoom) {
+  auto const adapter = attach(requests);
+  adapter->doThis();
+  for (U32 chip = 0; chip < 3; ++chip) requests->requestIs(request(chip));
+  demuxer->runPasses();
+  EXPECT_EQ(take(), (Lines{"begin 258", "258", "258", "258", "end 258", "259"}));
+
+  roomIs(-1);
+  requests->requestDelAll();
+  roomIs(0);
+  U32 const reads = requests->readCount();
+  demuxer->runPasses();
+  EXPECT_EQ(take(), Lines{"-258"});
+  EXPECT_EQ(requests->readCount(), reads + 1);
+}
+
 TEST_F(Send, WhereAPassStartsAndStops) {
   auto const adapter = attach(info);
   adapter->doThis();

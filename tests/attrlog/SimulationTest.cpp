@@ -42,6 +42,13 @@ class Connection {
     return pumped || delivered != 0;
   }
 
+  void hangUp() {
+    for (TappedLink& end : ends_) {
+      end.hangUp();
+      end->pump();
+    }
+  }
+
   bool isStalled = false;
   std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
 
@@ -69,6 +76,10 @@ class Simulation {
       ASSERT_EQ(connections_[0]->sent[towardsWriter] + connections_[1]->sent[towardsWriter] + connections_[2]->sent[1],
                 0U)
           << "changes were echoed";
+    }
+    for (auto const& connection : connections_) {
+      connection->hangUp();
+      ASSERT_EQ(connection->errors(), "") << "something was left under way";
     }
   }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace Kiv::NboAttrLog {
@@ -22,6 +23,19 @@ bool isTransient(int error) { return error == EAGAIN || error == EINTR; }
 
 ssize_t sendNow(int socket, std::string_view bytes) {
   return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+// Hands over what the socket will take without waiting. If that is not all, the stream must not end between two
+// frames, which the peer would take for a clean close: room is made to begin another, or the connection is reset.
+void sendLast(int socket, std::string_view bytes) {
+  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
+  if (bytes.empty()) return;
+  constexpr int largest = std::numeric_limits<int>::max();
+  ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
+  std::size_t const insideFrame = bytes.find_first_not_of(static_cast<char>(TransactToken::close));
+  if (insideFrame == bytes.npos || sendNow(socket, bytes.substr(0, insideFrame + 1)) > 0) return;
+  constexpr linger reset{.l_onoff = 1, .l_linger = 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
 [[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
@@ -215,13 +229,13 @@ bool Link::transmit() {
   int const error = errno;
   if (isTransient(error)) return false;
   // What the peer sent before it went still counts, and may say why.
-  while (receive()) continue;
+  if (receive()) return true;
   throw std::system_error(error, std::generic_category(), "send");
 }
 
 bool Link::isMidway() const {
   auto const isArriving = [](auto const& named) { return named.second.id && !named.second.isSynced; };
-  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() ||
+  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() || demuxer_->awaitsAnything() ||
          std::ranges::any_of(mirrors_, isArriving);
 }
 
@@ -234,7 +248,7 @@ void Link::close(String8 const& reason) {
     String8 const brief(reason.view().substr(0, maxReasonSize));
     writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
   }
-  if (!out_->bytes().empty()) sendNow(socket_, out_->bytes());
+  if (!out_->bytes().empty()) sendLast(socket_, out_->bytes());
   ::close(std::exchange(socket_, -1));
   published_.clear();
   // During a pump an adapter may be running; pump() releases them when it ends.

@@ -45,6 +45,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   Ptr<FlowIn> flowIn(EntityId) const;
   Ptr<FlowIn> flowInIs(EntityId);
   void flowInDel(EntityId id) { flowsIn_.erase(id); }
+  // Whether a string or a whole collection has arrived only in part.
+  bool awaitsAnything() const { return !flowsIn_.empty(); }
 
   // Gives the adapter a flow state, unless it has one or the log is closed, and returns the one that it has.
   Ptr<FlowOut> createFlowOut(Ptr<StreamAdapter> const&, ConnectDesc const&, bool, AttributeId start);
