@@ -33,7 +33,7 @@ void sendLast(int socket, std::string_view bytes) {
   constexpr int largest = std::numeric_limits<int>::max();
   ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
   std::size_t const insideFrame = bytes.find_first_not_of(static_cast<char>(TransactToken::close));
-  if (insideFrame == bytes.npos || sendNow(socket, bytes.substr(0, insideFrame + 1)) > 0) return;
+  if (insideFrame == std::string_view::npos || sendNow(socket, bytes.substr(0, insideFrame + 1)) > 0) return;
   constexpr linger reset{.l_onoff = 1, .l_linger = 0};
   ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
