@@ -73,8 +73,7 @@ Sm::AradTcamDbMgrSm(Database tcamDb, ValidPtr<TcamBankRequestConfig const> const
 
 Sm::~AradTcamDbMgrSm() {
   Sm::kivDoZombieReactors(true);
-  if (appTcamRequest_) appTcamRequest_->aradTcamDbMgrSmIs(nullptr);
-  if (tcamGrantStatus_) tcamGrantStatus_->aradTcamDbMgrSmIs(nullptr);
+  handle_->manager = nullptr;
 }
 
 Ptr<TcamBankRequestConfig const> Sm::appTcamRequest() const { return watchedBy(appTcamRequest_); }

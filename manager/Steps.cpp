@@ -13,7 +13,6 @@ using AradTcam::TcamGrant;
 
 namespace {
 
-constexpr int maxNestedRequests = 16;
 constexpr Tracer traceAllocation("handleTcamAllocation");
 
 // The lowest bank of a grant, unless that is beyond the ones the manager can use.
@@ -142,7 +141,7 @@ void AradTcamDbMgrSm::doMaybeAllocOrFreeTcamBank() {
     // Asking again for a bank that we cannot use would get the same answer without end.
     if (grant.numBanks() != 0 && !usableBank(grant)) return;
     // An owner in this process that keeps granting nothing would otherwise use up the stack.
-    if (requestsUnderWay_ >= maxNestedRequests) return;
+    if (nestedAsks_ >= maxEmptyAnswers) return;
     trace(101, 3, this, trace.step, " doAllocateTcamBank");
     doAllocateTcamBank();
   } else if (*count == 0 && holdsBank()) {
@@ -162,8 +161,9 @@ U32 AradTcamDbMgrSm::sendRequest(U32 numBanks) {
   bankReqPending_ = true;
   struct UnderWay {
     int& count;
-    ~UnderWay() { --count; }
-  } const underWay{++requestsUnderWay_};
+    int outer;
+    ~UnderWay() { count = outer; }
+  } const underWay{nestedAsks_, std::exchange(nestedAsks_, numBanks != 0 ? nestedAsks_ + 1 : 0)};
   aradTcamRequest_->requestIs({ownKey(), requestId, inuseTcamBankMap_, numBanks, Kbp::TcamBankMap(), 0,
                                Kbp::LsnBankMap(), 0, VaqTcam::TcamKeyVersion(0)});
   return requestId;

@@ -18,6 +18,9 @@ namespace Hardware::Mirl::AradTcamDbMgr {
 //
 // A new manager takes over the request and grant that an earlier one left behind. After an error it does not ask
 // again until reqCount changes. Destroying it releases no bank.
+//
+// After an answer that grants nothing it asks again at once. An owner in the same process answers inside the request,
+// so there it stops after maxEmptyAnswers such answers in a row, until reqCount changes.
 class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
  public:
   template <class Watched>
@@ -26,6 +29,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   class KivTcamGrantStatus;
 
   static constexpr U8 bankIdNull = TcamBankRequestStatus::noBank;
+  static constexpr int maxEmptyAnswers = 16;
 
   // A null entity raises a RangeException.
   static Kiv::Ptr<AradTcamDbMgrSm> AradTcamDbMgrSmIs(AradTcam::Database const& tcamDb,
@@ -43,7 +47,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   // The two watched entities. Is moves the reactor to another entity, or removes it if given null; only a move to
   // another configuration makes the manager act at once. Del removes the reactor and returns what it watched.
   // While one is missing, a step that needs it stops there. The new forms make a reactor that the manager does
-  // not keep; it must not outlive the manager.
+  // not keep; one that outlives the manager falls silent, and its aradTcamDbMgrSm() is null.
   Kiv::Ptr<TcamBankRequestConfig const> appTcamRequest() const;
   void appTcamRequestIs(Kiv::Ptr<TcamBankRequestConfig const> const&);
   Kiv::Ptr<TcamBankRequestConfig const> appTcamRequestDel();
@@ -87,6 +91,12 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
  private:
   friend Model::Schema<AradTcamDbMgrSm>;
 
+  // What the reactors point back to, since they may outlive the manager.
+  struct Handle : Kiv::PtrInterface {
+    explicit Handle(AradTcamDbMgrSm* sm) : manager(sm) {}
+    AradTcamDbMgrSm* manager;
+  };
+
   AradTcamDbMgrSm(AradTcam::Database, Kiv::ValidPtr<TcamBankRequestConfig const> const&,
                   Kiv::ValidPtr<TcamBankRequestStatus> const&, Kiv::ValidPtr<AradTcam::TcamRequestDir> const&,
                   Kiv::ValidPtr<AradTcam::GrantStatus const> const&);
@@ -99,6 +109,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   bool report(TcamBankAllocationStatus);
 
   AradTcam::Database tcamDb_;
+  Kiv::Ptr<Handle> handle_ = new Handle(this);
   Kiv::Ptr<KivAppTcamRequest> appTcamRequest_;
   Kiv::Ptr<TcamBankRequestStatus> appTcamStatus_;
   Kiv::Ptr<AradTcam::TcamRequestDir> aradTcamRequest_;
@@ -112,20 +123,21 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
 
   // An owner in this process answers inside the request, so steps can nest.
   U32 answeredId_ = 0;
-  int requestsUnderWay_ = 0;
+  int nestedAsks_ = 0;  // requests for a bank that are under way, since the last release
 };
 
 // Watches an entity for the manager that owns it, and keeps that entity alive.
 template <class Watched>
 class KIV_EXPORT AradTcamDbMgrSm::Reactor : public Watched::NotifieeConst {
  public:
-  Reactor(Kiv::Ptr<Watched const> const& entity, AradTcamDbMgrSm* manager) : manager_(manager) {
+  Reactor(Kiv::Ptr<Watched const> const& entity, AradTcamDbMgrSm* manager) {
+    aradTcamDbMgrSmIs(manager);
     Watched::NotifieeConst::notifierIs(entity);
     this->isRegisteredNotifieeIs(true);
   }
 
-  AradTcamDbMgrSm* aradTcamDbMgrSm() const { return manager_; }
-  void aradTcamDbMgrSmIs(AradTcamDbMgrSm* manager) { manager_ = manager; }
+  AradTcamDbMgrSm* aradTcamDbMgrSm() const { return handle_ ? handle_->manager : nullptr; }
+  void aradTcamDbMgrSmIs(AradTcamDbMgrSm* manager) { handle_ = manager ? manager->handle_ : nullptr; }
 
   void notifierIs(Kiv::Ptr<Kiv::PtrInterface const> const& entity) override {
     if (this->notifier() == Kiv::dynamicCast<Watched const>(entity)) return;
@@ -137,12 +149,12 @@ class KIV_EXPORT AradTcamDbMgrSm::Reactor : public Watched::NotifieeConst {
 
  protected:
   // Null for a zombie.
-  AradTcamDbMgrSm* listener() const { return this->kivMarkedForDeletion() ? nullptr : manager_; }
+  AradTcamDbMgrSm* listener() const { return this->kivMarkedForDeletion() ? nullptr : aradTcamDbMgrSm(); }
 
  private:
   virtual void onNotifier() {}
 
-  AradTcamDbMgrSm* manager_;
+  Kiv::Ptr<Handle> handle_;
 };
 
 class KIV_EXPORT AradTcamDbMgrSm::KivAppTcamRequest : public Reactor<TcamBankRequestConfig> {

@@ -32,6 +32,19 @@ TEST_F(Attachment, ADestroyedManagerReleasesItsEntitiesButNoBank) {
   EXPECT_EQ(config->references() + grants->references(), 2U);
 }
 
+TEST_F(Attachment, AReactorThatOutlivesItsManagerFallsSilent) {
+  start();
+  auto const onConfig = manager->newAppTcamRequest(config);
+  auto const onGrants = manager->newTcamGrantStatus(grants);
+  EXPECT_EQ(manager, onConfig->aradTcamDbMgrSm());
+  manager = nullptr;
+  ASSERT_FALSE(onConfig->aradTcamDbMgrSm() || onGrants->aradTcamDbMgrSm());
+  config->reqCountIs(1);
+  answer(1, bank(5));
+  onConfig->notifierIs(configWith(1));
+  EXPECT_EQ(events(), "");
+}
+
 TEST_F(Attachment, OnlyAMoveToAnotherConfigurationActsAtOnce) {
   start();
   manager->appTcamRequestIs(nullptr);

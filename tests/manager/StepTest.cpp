@@ -81,6 +81,13 @@ TEST_F(Manager, CountsAGrantAgainWhenItIsAnnouncedAgainAndWaitsWhenItIsRemoved) 
   EXPECT_EQ(status->count(), 2U);
 }
 
+TEST_F(Manager, LosesItsBankToAnEmptyGrantAndAsksAgain) {
+  startHolding();
+  answer(1, 0);
+  EXPECT_EQ(events(), "tcamBankNotAllocated 255; ask 2; ");
+  EXPECT_EQ(requests->request(key), request(2, 1));
+}
+
 TEST_F(Manager, IgnoresEveryKeyButItsOwn) {
   startHolding();
   for (TcamReqKey const& other : {TcamReqKey(FapId(3), dbIpPacl), TcamReqKey(FapId(2046), dbMpls)}) {
@@ -160,10 +167,27 @@ TEST_F(Manager, GivesUpOnAnOwnerInThisProcessThatKeepsGrantingNothing) {
   start();
   config->reqCountIs(1);
   U32 const answers = status->count();
-  EXPECT_GT(answers, 1U);
+  EXPECT_EQ(answers, 16U);
   EXPECT_FALSE(manager->bankReqPending());
   config->reqCountIs(2);
   EXPECT_EQ(status->count(), 2 * answers);
+}
+
+TEST_F(Manager, CountsOnlyEmptyAnswersInARowTowardsGivingUp) {
+  U32 asked = 0;
+  auto const owner = Support::listen(requests, [&](auto...) {
+    TcamRequest const sent = requests->request(key);
+    answer(sent.requestId(), sent.numBanks() != 0 && ++asked % 16 == 0 ? bank(5) : 0);
+  });
+  U32 returned = 0;
+  auto const client = Support::listen(status, [&](Kiv::AttributeId id, void const*) {
+    if (status->attributeString(id) != "count") return;
+    config->reqCountIs(status->bankId() == 5 && returned++ < 10 ? 0 : 1);
+  });
+  start();
+  config->reqCountIs(1);
+  EXPECT_EQ(asked, 11 * 16U);
+  EXPECT_EQ(manager->bankId(), 5);
 }
 
 TEST_F(Manager, AnAnswerDoesNotUndoALaterOneThatOvertookIt) {
