@@ -136,6 +136,7 @@ MemberOf<row> create(OwnerOf<row>& owner, KeyOf<row> const& key, auto const&... 
     if (replaced) replaced->value()->parentIs(nullptr);
     member->isReplacementIs(static_cast<bool>(replaced));
     member->parentAttrIdIs(row.id);
+    Kiv::PtrInterface::Pin const pin(owner);  // no Ptr may hold it yet
     member->parentIs(&owner);
   }
   return member;

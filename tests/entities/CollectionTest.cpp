@@ -214,6 +214,30 @@ TEST(Child, IsNamedAndTiedToItsParentExactlyWhileItIsAMember) {
   EXPECT_FALSE(replaced->parent());
 }
 
+// No Ptr holds the directory, so one that took and dropped a reference to itself would be deleted.
+template <class T>
+void checkUnowned(auto set, auto add, auto delAll, auto const&... arguments) {
+  T dir("dir");
+  (dir.*set)(arguments...);
+  EXPECT_TRUE((dir.*add)(arguments...)->fullName().view().starts_with("dir/"));
+  (dir.*delAll)();
+  (dir.*set)(arguments...);
+}
+
+TEST(Child, CanBeMadeByADirectoryThatHasNoOwnerYet) {
+  using Dir = TcamDbStatusDir;
+  checkUnowned<Dir>(&Dir::dbInfoIs, &Dir::newDbInfo, &Dir::dbInfoDelAll, dbMpls);
+  using Qualifiers = TcamQualifierStatusDir;
+  checkUnowned<Qualifiers>(&Qualifiers::qualifierStatusIs, &Qualifiers::newQualifierStatus,
+                           &Qualifiers::qualifierStatusDelAll, Name("q"), 7U, true, U16{16});
+  using Pmf = PmfInstructionConfig;
+  checkUnowned<Pmf>(&Pmf::instructionIs, &Pmf::newInstruction, &Pmf::instructionDelAll, Name("i"), Fennic::Fapmask(5),
+                    wide, ce, extraction, U8{9});
+
+  Kiv::Dir anything("anything");
+  EXPECT_EQ(anything.entryIs(Ptr<Kiv::Entity>(grantStatusFactory("grants")))->entity()->fullName(), "anything/grants");
+}
+
 std::string refusal(auto const& action) { return Support::raised<Kiv::NameInUseException>(action); }
 
 std::string refusalText(std::string const& subject, std::string const& parameter, std::string_view wanted,

@@ -31,6 +31,7 @@ Ptr<Dir::Entry> Dir::entry(Name const& name) const {
 Ptr<Dir::Entry> Dir::entryIs(ValidPtr<Entity> const& entity) {
   auto const [it, isNew] = entries_.try_emplace(entity->name(), Ptr<Entry>(new Entry(entity)));
   if (!isNew) throwNameInUseException(entity->name());
+  Pin const pin(*this);
   entity->parentIs(this);
   return it->second;
 }
