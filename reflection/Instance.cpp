@@ -14,15 +14,22 @@ struct Walk {
   Kiv::MapIterator<Kiv::MapNode> at;
 };
 
-// Null at the end.
-Walk* walkOf(Iterator const& it) {
-  auto* const walk = static_cast<Walk*>(it.state());
-  return walk && walk->at ? walk : nullptr;
-}
-
 Collection const* collectionOf(Kiv::GenericIf const& reflection, Kiv::AttributeId id) {
   Attribute const* const attribute = ReflectedType::tableOf(reflection).find(id);
   return attribute ? attribute->collection : nullptr;
+}
+
+// Null unless `it` walks a collection of this object's type. The operations then answer as the base does: with nothing.
+Walk* stateOf(Kiv::GenericIf const& reflection, Iterator const& it) {
+  Collection const* const collection = collectionOf(reflection, it.attributeId());
+  auto* const walk = collection ? static_cast<Walk*>(it.state()) : nullptr;
+  return walk && &walk->collection == collection ? walk : nullptr;
+}
+
+// Null at the end, too.
+Walk* walkOf(Kiv::GenericIf const& reflection, Iterator const& it) {
+  Walk* const walk = stateOf(reflection, it);
+  return walk && walk->at ? walk : nullptr;
 }
 
 // At the first member if `key` is null.
@@ -61,36 +68,36 @@ auto InstanceReflection<Base>::attributeIteratorKeyConst(Kiv::AttributeId id, In
 
 template <class Base>
 bool InstanceReflection<Base>::attributeIterator_nonNull(Iterator const& it) const {
-  return walkOf(it) != nullptr;
+  return walkOf(*this, it) != nullptr;
 }
 
 template <class Base>
 Index InstanceReflection<Base>::attributeIterator_iterKey(Iterator const& it) const {
-  Walk const* const walk = walkOf(it);
+  Walk const* const walk = walkOf(*this, it);
   return walk ? walk->collection.key.type.object()->genericIf(walk->at->keyAddress(), true) : nullptr;
 }
 
 template <class Base>
 Reflection InstanceReflection<Base>::attributeIterator_iterObj(Iterator const& it) {
-  Walk const* const walk = walkOf(it);
+  Walk const* const walk = walkOf(*this, it);
   return walk ? walk->collection.member(*walk->at, this->isConst()) : nullptr;
 }
 
 template <class Base>
 void* InstanceReflection<Base>::attributeIterator_iterInc(Iterator const& it) const {
-  if (Walk* const walk = walkOf(it)) ++walk->at;
+  if (Walk* const walk = walkOf(*this, it)) ++walk->at;
   return nullptr;
 }
 
 template <class Base>
 void* InstanceReflection<Base>::attributeIterator_iterClone(Iterator const& it) const {
-  Walk const* const walk = walkOf(it);
+  Walk const* const walk = walkOf(*this, it);
   return walk ? new Walk(*walk) : nullptr;
 }
 
 template <class Base>
 void* InstanceReflection<Base>::attributeIterator_iterDel(Iterator const& it) const {
-  delete static_cast<Walk*>(it.stateDel());
+  if (stateOf(*this, it)) delete static_cast<Walk*>(it.stateDel());
   return nullptr;
 }
 

@@ -60,6 +60,22 @@ TEST_F(Instructions, AWalkMayBeClosedByHand) {
   EXPECT_THROW(object->attributeIteratorConst(object->attributeId("name")), GenericIf::UnknownAttrException);
 }
 
+TEST(Iterator, IsLeftAloneByAnObjectThatLacksItsCollection) {
+  auto const dbs = tcamDbStatusDirFactory("dbs");
+  dbs->dbInfoIs(dbMpls)->actionIs(dp, {});
+  Object const stranger = reflect(tcamRequestDirFactory("requests"));
+  // The stranger has no attribute 271, its 259 is a scalar, and its 258 another collection.
+  dbs->femInfoIs(dp, 1);
+  for (Iterator const& it : {reflect(dbs->dbInfo(dbMpls))->attributeIteratorConst(271),
+                             reflect(dbs)->attributeIteratorConst(259), reflect(dbs)->attributeIteratorConst(258)}) {
+    EXPECT_FALSE(stranger->attributeIterator_nonNull(it) || stranger->attributeIterator_iterKey(it) ||
+                 stranger->attributeIterator_iterObj(it) || stranger->attributeIterator_iterClone(it));
+    stranger->attributeIterator_iterInc(it);
+    stranger->attributeIterator_iterDel(it);
+    EXPECT_EQ(rest(it).size(), 1U) << it.attributeId();
+  }
+}
+
 TEST(Iterator, OpensAtTheKeyAndNotAtItsHash) {
   auto const key = [](U8 offset) { return UdfKey(0, offset, 16, false, dbNone); };
   ASSERT_EQ(key(1).hash(), key(2).hash());

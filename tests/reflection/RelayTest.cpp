@@ -164,6 +164,19 @@ TEST_F(HeldRelay, AReplayOutlastsAnException) {
   EXPECT_EQ(deliver(), (Texts{"dbInfo['dbMpls']", "pmfProfile", "!AttributeId(-1)"}));
 }
 
+TEST_F(HeldRelay, AWatcherMayDropTheObjectInsideAReplayThatIsCalledDirectly) {
+  dir->dbInfoIs(dbMpls);
+  changeProfile();
+  listener->then = [&](Index const&) {
+    listener->notifierIs(nullptr);
+    object = nullptr;
+    EXPECT_EQ(dir->notifieeList().size(), 1U) << "the object lasts until the replay ends";
+  };
+  object->handleNotification(activity.get());
+  EXPECT_EQ(listener->take(), Texts{"dbInfo['dbMpls']"});
+  EXPECT_TRUE(dir->notifieeList().empty());
+}
+
 TEST_F(HeldRelay, AWatcherMayDropEverythingInsideAReplay) {
   Object queued = object->clone();
   queued->kivFwkActivityIs(activity);
