@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -174,11 +176,29 @@ void firstSync(State& state) {
   require(state, arrived == members);
 }
 
+// What one of many publications costs, from opening the link until the mirrors are in.
+void publications(State& state) {
+  auto const count = static_cast<U32>(state.range(0));
+  std::vector<Ptr<TcamRequestDir>> entities;
+  for (U32 n = 0; n < count; ++n) entities.push_back(tcamRequestDirFactory(Kiv::valueToStrep(n)));
+  bool arrived = false;
+  measure(state, count, [&] {
+    auto connection = std::make_unique<Connection>();
+    for (U32 n = 1; n < count; ++n) connection->source->publish(entities[n], Link::readOnly);
+    arrived = static_cast<bool>(connection->mirrored(entities[0], Link::readOnly));
+    state.PauseTiming();
+    connection.reset();
+    state.ResumeTiming();
+  });
+  require(state, arrived);
+}
+
 BENCHMARK(notify);
 BENCHMARK(reflect);
 BENCHMARK(text);
 BENCHMARK(replicate);
 BENCHMARK(roundtrip);
 BENCHMARK(firstSync)->Arg(1'000)->Arg(100'000);
+BENCHMARK(publications)->Arg(2'000)->Arg(32'000);
 
 }  // namespace
