@@ -37,6 +37,16 @@ bool ReplicatedEntity::callsFirst(Watcher const& watcher) const {
   return dynamic_cast<StreamAdapter const*>(watcher.kivReactor().get()) != nullptr;
 }
 
+std::vector<Ptr<Kiv::Entity>> ReplicatedEntity::replicatedChildren() const {
+  std::vector<Ptr<Kiv::Entity>> children;
+  LoggedAttribute const* const collection = logTable().directory();
+  if (!collection || !collection->childTable) return children;
+  for (NodeIterator it = walk(collection->members(*this)); it; ++it) {
+    children.emplace_back(&childAt(collection->memberOf(*it)));
+  }
+  return children;
+}
+
 Ptr<StreamAdapter> ReplicatedEntity::kivNboAttrLogSa(Ptr<Out const> const& out) {
   if (!out) {
     return findAdapter(*this, [](StreamAdapter const& adapter) {
@@ -67,9 +77,11 @@ Ptr<StreamAdapter> ReplicatedEntity::kivNboAttrLogSaForMsgChannel(Ptr<StreamAdap
 
 Kiv::ValidPtr<StreamAdapter> ReplicatedEntity::kivNboAttrLogSaIs(Watcher::Kiv_BitSet flags, U32 aux,
                                                                  Ptr<Out> const& out, Kiv::PtrInterface* owner) {
+  Pin const pin(*this);  // no Ptr may hold it yet
   Ptr<StreamAdapter> const existing = kivNboAttrLogSa(Kiv::ValidPtr<Out>(out));
   if (logTable().own(existing)) {
     existing->notificationFlagsIs(flags);
+    existing->rejoin();
     return existing;
   }
   if (existing) kivNboAttrLogSaDel(out);

@@ -53,6 +53,7 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
   Ptr<Adapter> adapter = childAdapter(directory, child);
   if (adapter) {
     adapter->notificationFlagsIs(flags);
+    adapter->rejoin();
     if (adapter->hasFlag(Adapter::flagNoChildMessage)) return adapter;
   } else {
     adapter = tableOf(child).newAdapter(flags, child, aux, out, owner);
@@ -113,10 +114,12 @@ bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const
   if (!collection || !collection->childTable || !attr || attr->name().view() != collection->name) return false;
 
   Ptr<ReplicatedEntity> const entity = Kiv::dynamicCast<ReplicatedEntity>(child);
-  if (!entity || &entity->logTable() != &collection->childTable() || !entity->parent()) return true;
-  if (Ptr<Adapter> const directory = parentType.own(entity->parent()->kivNboAttrLogSa(out))) {
-    announceChild(*directory, *collection, flagsWithout(*directory, neverInherited), *entity, Adapter::childAux,
-                  directory->msgChannel());
+  if (!entity || &entity->logTable() != &collection->childTable() || !entity->rawParent()) return true;
+  if (Ptr<Adapter> const directory = parentType.own(entity->rawParent()->kivNboAttrLogSa(out))) {
+    if (directory->hasFlag(Adapter::flagArriving)) directory->doThrowArriving();
+    Flags const flags = flagsWithout(*directory, neverInherited);
+    directory->doFixChildFlags(
+        announceChild(*directory, *collection, flags, *entity, Adapter::childAux, directory->msgChannel()));
   }
   return true;
 }

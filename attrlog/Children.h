@@ -22,7 +22,8 @@ void adoptChild(Adapter& directory, Kiv::Entity& child);
 // Returns the adapter that was remounted, if any. `child` may be null.
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child);
 
-// Announces a child on its parent's log. Returns false if `attr` is not the collection of children of that type.
+// Announces a child on its parent's log and sets its adapter going. Returns false if `attr` is not the collection of
+// children of that type.
 bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const& attr,
                        Ptr<Kiv::PtrInterface> const& child, Ptr<Out> const&);
 

@@ -58,7 +58,7 @@ void receiveSyncMode(Incoming const& message) {
   }
   channelModeIs(adapter, Kiv::MsgChannel::synced);
 
-  Ptr<Kiv::Dir> const dir = Kiv::dynamicCast<Kiv::Dir>(message.entity.parent());
+  auto const* const dir = dynamic_cast<Kiv::Dir const*>(message.entity.rawParent());
   if (mode != Adapter::inSync || !dir) return;
   adapter.flagIs(Adapter::flagApplying, false);
   Ptr<Kiv::Dir::Entry> const entry = dir->entry(message.entity.name());

@@ -35,6 +35,7 @@ bool goesOutNow(Adapter& adapter, LoggedAttribute const& attribute, void const* 
 Gate gate(Adapter& adapter, LoggedAttribute const& attribute) {
   if (adapter.hasFlag(Adapter::flagMuted)) return Gate::busy;
   if (adapter.hasFlag(Adapter::flagApplying)) return Gate::applying;
+  if (adapter.hasFlag(Adapter::flagArriving)) adapter.doThrowArriving();
   if (adapter.handlingFlowInFor(attribute.id)) return Gate::busy;
   if (adapter.hasFlag(Adapter::flagNoOutput) || !adapter.hasFlag(Adapter::flagLive)) return Gate::shut;
   if (!adapter.output() || !adapter.kivNotifierEntity()) return Gate::shut;

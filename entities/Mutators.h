@@ -95,6 +95,7 @@ void removeAll(OwnerOf<row>& owner) {
 
 template <auto const& row>
 auto insert(OwnerOf<row>& owner, KeyOf<row> const& key, ValueOf<row> const& value) {
+  if constexpr (IsEntity<OwnerOf<row>>) owner.wasChangedSilentlyIs(true);
   return (owner.*row.map).insert(key, value);
 }
 
@@ -109,7 +110,7 @@ void put(OwnerOf<row>& owner, KeyOf<row> const& key, ValueOf<row> const& value) 
     if (entry->value() == value) return;
     entry->valueIs(value);
   } else {
-    insert<row>(owner, key, value);
+    (owner.*row.map).insert(key, value);
   }
   changed<row>(owner, key);
 }
@@ -134,7 +135,7 @@ MemberOf<row> create(OwnerOf<row>& owner, KeyOf<row> const& key, auto const&... 
   (owner.*row.map).insert(key, member);
   if constexpr (isChild) {
     if (replaced) replaced->value()->parentIs(nullptr);
-    member->isReplacementIs(static_cast<bool>(replaced));
+    member->wasChangedSilentlyIs(static_cast<bool>(replaced));
     member->parentAttrIdIs(row.id);
     Kiv::PtrInterface::Pin const pin(owner);  // no Ptr may hold it yet
     member->parentIs(&owner);

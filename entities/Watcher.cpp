@@ -1,5 +1,7 @@
 #include <MirlTcam/Entity.h>
 
+#include <optional>
+
 namespace Hardware::Mirl::Model {
 
 Watcher::~Watcher() { unlink(); }
@@ -24,7 +26,8 @@ void Watcher::isRegisteredNotifieeIs(bool registered) const {
 void Watcher::watch(Entity const* entity) {
   if (entity == rawNotifier()) return;
   // If this was the old notifier's last reference, it goes only when the move is complete.
-  Kiv::Ptr<Kiv::Entity> const old = rawNotifier();
+  std::optional<Pin> old;
+  if (rawNotifier()) old.emplace(*rawNotifier());
   unlink();
   NotifieeConst::notifierIs(entity);
   link();

@@ -52,6 +52,7 @@ bool runOwner(Link& link) {
   auto const requests = tcamRequestDirFactory("requests");
   auto const grants = grantStatusFactory("grants");
   Kiv::Ptr<Owner> const owner = new Owner(requests, grants);
+  link.mountedOnlyIs(true);  // a client has nothing to publish
   link.publish(requests, Link::writable);
   link.publish(grants, Link::readOnly);
   return pumpUntil(link, [&] { return !link.isOpen(); }) && link.error().empty();

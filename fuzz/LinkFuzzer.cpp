@@ -1,8 +1,9 @@
-// Any bytes from a peer, after which the link is either still working or closed with a reason.
+// Any bytes from a peer, after which the link is still working, closed with a reason, or was told to close.
 #include <cstdint>
 #include <cstdlib>
 
 #include "LinkTarget.h"
+#include "attrlog/Rig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
   std::string_view const bytes(reinterpret_cast<char const*>(data), size);
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     for (int i = 0; i < 10; ++i) target.scene.change(random, LinkTarget::maxText);
     target.link.drain();
   }
-  if (target.link->isOpen() != target.link->error().empty() || target.link->wantsWrite()) std::abort();
+  bool const mayCloseCleanly = bytes.find(Support::payload(Support::closeMessage)) != std::string_view::npos;
+  bool const hasReason = !target.link->error().empty();
+  if ((target.link->isOpen() ? hasReason : !hasReason && !mayCloseCleanly) || target.link->wantsWrite()) std::abort();
   return 0;
 }

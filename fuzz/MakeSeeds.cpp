@@ -37,6 +37,10 @@ void saveTraffic(std::string const& directory) {
   save(directory, frame(dbs, syncModeMessage, Sa::inSync));
   save(directory, frame(dbs, 260, 2, 0, 'a') + frame(dbs, 260, 2, 1, 'b'));
   save(directory, frame(dbs, transactionMessage, 258, U8{0}, 0) + frame(dbs, transactionMessage, 258, U8{2}, 0));
+
+  // What a link sends only at its end, or when the two ends have disagreed.
+  save(directory, frame(controlEntityId, closeMessage, U64{target.firstState.size()}));
+  save(directory, frame(controlEntityId, droppedMessage, dbs));
 }
 
 void saveTexts(std::string const& directory) {

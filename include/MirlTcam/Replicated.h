@@ -16,6 +16,7 @@ class KIV_EXPORT ReplicatedEntity : public Entity {
   using Entity::kivNboAttrLogSa;
 
   bool kivHasAttrLogInterface() const override { return true; }
+  std::vector<Kiv::Ptr<Kiv::Entity>> replicatedChildren() const override;
   // The search ends at the first adapter on another output if `out` has no demultiplexer. For a null `out` it finds
   // an adapter that has a unified id on a multiplexed log, or no output.
   Kiv::Ptr<Kiv::StreamAdapter> kivNboAttrLogSa(Kiv::Ptr<Kiv::NboAttrLog::Out const> const& out) override;

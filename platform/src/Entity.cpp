@@ -2,8 +2,6 @@
 #include <Kiv/KivType.h>
 #include <Kiv/NboAttrLog/StreamAdapter.h>
 
-#include <vector>
-
 namespace Kiv {
 
 Entity::~Entity() {

@@ -40,6 +40,26 @@ TEST_F(Attachment, AttachingAgainOnlyTakesTheNotificationBits) {
   EXPECT_FALSE(Hardware::Mirl::AradTcamDbMgr::tcamBankRequestConfigFactory("")->kivHasAttrLogInterface());
 }
 
+TEST_F(Attachment, AttachingAgainBringsBackAnAdapterThatWasTakenOffWithWhatItOwed) {
+  auto const adapter = attach(requests);
+  for (bool const owes : {true, false}) {
+    roomIs(-1);
+    if (owes) requests->requestIs(request(1));
+    EXPECT_EQ(requests->kivNboAttrLogSaDel(out), adapter);
+    EXPECT_EQ(requests->kivNboAttrLogSaIs(live, 0, out, nullptr), adapter);
+    EXPECT_EQ(demuxer->reactor(adapter->entityId()), adapter);
+    roomIs(1000);
+    demuxer->runPasses();
+    EXPECT_EQ(take(), owes ? (Lines{"begin 258", "258", "end 258", "259"}) : Lines{});
+  }
+}
+
+TEST_F(Attachment, AWeakAdapterLeavesAnEntityThatHasNoOwnerAlive) {
+  TcamRequestDir unowned("unowned");
+  auto const adapter = unowned.kivNboAttrLogSaIs(live | Sa::flagWeakReference, 0, out, nullptr);
+  EXPECT_EQ(adapter->kivNotifierEntity(), &unowned);
+}
+
 TEST_F(Attachment, AnAdapterOfAForeignClassIsReplaced) {
   struct Impostor : TcamRequestDir::Notifiee {
     Ptr<Sa> adapter;

@@ -1,4 +1,6 @@
-#include <AradTcamDbMgrTypes.h>
+#include <AradTcamDbMgrSm.h>
+
+#include <Kiv/KivType.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+using namespace Hardware::Mirl::AradTcamDbMgr;
 using namespace Support;
 
 // The first entity that the other end has published, as a forger must write it.
@@ -20,9 +23,17 @@ std::string newGrantStatus(EntityId id) {
                Kiv::String8("grants"), U8{4}, id);
 }
 
+// Of the newest link that carries the entity.
+Ptr<Out> outputOf(Ptr<Hardware::Mirl::Model::Entity> const& entity) {
+  return Kiv::dynamicCast<Sa>(entity->notifieeList().first()->kivReactor())->output();
+}
+
 class Linked : public testing::Test, protected Scene {
  protected:
-  Linked() {
+  Linked() { connect(); }
+
+  // Drops the two links, if there are any, with whatever is in flight.
+  void connect() {
     auto const [near, far] = socketPair();
     source = Link::open(near, smallestBuffer);
     mirror = Link::open(far, smallestBuffer);
@@ -57,6 +68,18 @@ TEST_F(Linked, AMirrorAnswersOnlyWhenAllOfItIsIn) {
   EXPECT_FALSE(source->wantsWrite() || mirror->wantsWrite());
 }
 
+TEST_F(Linked, AMirrorAnswersAlsoWhenTheLastChildThatWasOwedHasGone) {
+  for (U32 q = 0; q < 176; ++q) dbs->dbInfoIs(dbMpls)->qualifierIs(TcamQualifier{q}, {});
+  dbs->pmfProfileIs(Kiv::String8(std::string(30'000, 'p')));
+  source->publish(dbs, Link::readOnly);
+  source->pump();
+  ASSERT_FALSE(dbs->kivNboAttrLogSa(outputOf(dbs))->flowOut());
+  ASSERT_TRUE(dbs->dbInfo(dbMpls)->kivNboAttrLogSa(outputOf(dbs))->flowOut());
+  dbs->dbInfoDel(dbMpls);
+  settle();
+  EXPECT_EQ(describe(mirror->entity("dbs")), describe(dbs));
+}
+
 TEST_F(Linked, AMegabyteDoesNotHoldUpAnotherEntity) {
   dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
   source->publish(dbs, Link::readOnly);
@@ -86,6 +109,100 @@ TEST_F(Linked, AWriteToAReadOnlyMirrorClosesTheLinkAndBothEndsSayWhy) {
   EXPECT_EQ(dbs->dbInfo(dbMpls)->storage(), dbInternal);
   EXPECT_EQ(source->error().view(), reason);
   EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+}
+
+TEST_F(Linked, AWriteToAMirrorBeforeItAnswersClosesTheLink) {
+  dbs->dbInfoIs(dbMpls)->storageIs(dbNimb);
+  dbs->dbInfoIs(dbIpPacl);
+  dbs->pmfProfileIs(Kiv::String8(std::string(40'000, 'p')));
+  TappedLink const publisher;
+  publisher->publish(dbs, Link::writable);
+  std::string traffic = publisher.drain();
+
+  std::pair<void (*)(TcamDbStatusDir&), char const*> const writes[] = {
+      {[](TcamDbStatusDir& dir) { dir.pmfProfileIs("mine"); }, "dbs"},
+      {[](TcamDbStatusDir& dir) { dir.dbInfoIs(dbIpQos); }, "dbs"},
+      {[](TcamDbStatusDir& dir) { dir.dbInfo(dbMpls)->actionIs(dp, {}); }, "dbs/'dbMpls'"},
+  };
+  // Before each frame of the first state, and after the last.
+  for (In frames(traffic);; frames.nextBytes(frames.nextU32())) {
+    for (auto const& [write, name] : writes) {
+      auto const mounted = tcamDbStatusDirFactory("dbs");
+      mounted->dbInfoIs(dbMpls);
+      TappedLink const link;
+      link->mount(mounted);
+      link.feed(frames.readSince(0));
+      write(*mounted);
+      Kiv::String8 const reason = Kiv::String8::join({name, " was written before its first full state was in"});
+      ASSERT_EQ(link->error(), frames.unread() != 0 ? reason : "") << frames.position();
+      EXPECT_EQ(mounted->notifieeList().empty(), !link->isOpen());
+    }
+    if (frames.unread() == 0) break;
+  }
+}
+
+// A client that has asked for a bank, lost its link, and no longer wants the bank.
+class CutOff : public Linked {
+ protected:
+  void askAndCut(bool isAnswerLost) {
+    requests->requestDelAll();
+    grants->grantDelAll();
+    reconnect();
+    settle();
+    start();
+    config->reqCountIs(1);
+    if (isAnswerLost) {
+      mirror->pump();
+      source->pump();
+    }
+    reconnect();
+    config->reqCountIs(0);
+  }
+
+  void reconnect() {
+    connect();
+    source->publish(grants, Link::readOnly);
+    source->publish(requests, Link::writable);
+    mirror->mount(client.grants);
+    mirror->mount(client.requests);
+  }
+
+  void start() { manager = aradTcamDbMgrSmFactory(dbIpPacl, config, status, client.requests, client.grants); }
+
+  TcamReqKey const key{FapId(2046), dbIpPacl};
+  Ptr<Kiv::PtrInterface> const owner = reactTo(requests, [this] {
+    TcamRequest const asked = requests->request(key);
+    if (asked.requestId() == 0) return;
+    grants->grantIs({key, asked.requestId(), "", allocSuccess, static_cast<U16>(asked.numBanks() << 5), {}, {}, {}});
+  });
+  Scene const client;
+  Ptr<TcamBankRequestConfig> const config = tcamBankRequestConfigFactory("config");
+  Ptr<TcamBankRequestStatus> const status = tcamBankRequestStatusFactory("status");
+  Ptr<AradTcamDbMgrSm> manager;
+};
+
+TEST_F(CutOff, AManagerThatIsKeptClosesTheNewLink) {
+  askAndCut(true);
+  settle();
+  EXPECT_EQ(mirror->error(), "requests was written before its first full state was in");
+  EXPECT_FALSE(source->isOpen());
+}
+
+TEST_F(CutOff, AManagerThatIsMadeOnceTheMirrorsAreInAgreesWithTheOwner) {
+  for (bool const isAnswerLost : {false, true}) {
+    askAndCut(isAnswerLost);
+    manager = nullptr;
+    settle();
+    start();
+    for (U32 const count : {0U, 1U}) {
+      config->reqCountIs(count);
+      settle();
+      EXPECT_EQ(grants->grant(key).numBanks(), count);
+      EXPECT_EQ(status->bankId(), count != 0 ? 5 : 255);
+      EXPECT_TRUE(mirror->isOpen() && !manager->bankReqPending());
+    }
+    manager = nullptr;
+  }
 }
 
 TEST_F(Linked, MarkersForAReadOnlyPublicationCloseTheLink) {
@@ -118,6 +235,15 @@ TEST_F(Linked, AMountedEntityMustBeThePeers) {
   }
 }
 
+TEST_F(Linked, ALinkForMountedEntitiesOnlyTakesNoOthers) {
+  auto const mounted = grantStatusFactory("grants");
+  mirror->mountedOnlyIs(true);
+  mirror->mount(mounted);
+  EXPECT_EQ(mirrored(grants), mounted);
+  EXPECT_FALSE(mirrored(dbs));
+  EXPECT_EQ(mirror->error(), "the peer's dbs is not mounted");
+}
+
 TEST_F(Linked, MisuseRaisesAndLeavesTheLinkOpen) {
   auto const copy = mirrored(requests);
   using InUse = Kiv::NameInUseException;
@@ -126,8 +252,7 @@ TEST_F(Linked, MisuseRaisesAndLeavesTheLinkOpen) {
   EXPECT_THROW(mirror->publish(copy, Link::readOnly), InUse);
   EXPECT_THROW(mirror->mount(tcamRequestDirFactory("requests")), InUse);
   EXPECT_EQ(raised([&] { source->publish(nullptr, Link::readOnly); }), "null ValidPtr");
-  EXPECT_EQ(raised([&] { source->mount(Hardware::Mirl::AradTcamDbMgr::tcamBankRequestConfigFactory("local")); }),
-            "local cannot be replicated");
+  EXPECT_EQ(raised([&] { source->mount(tcamBankRequestConfigFactory("local")); }), "local cannot be replicated");
   EXPECT_EQ(raised([] { TappedLink(smallestBuffer - 1); }), "bufferLimit < 65536 not allowed");
   EXPECT_TRUE(source->isOpen() && mirror->isOpen());
 }
@@ -143,6 +268,15 @@ TEST(Link, ADirectoryAndItsChildDoNotShareALink) {
     link.drain();
     EXPECT_TRUE(link->isOpen());
   }
+}
+
+TEST(Link, CarriesTheChildOfADirectoryThatHasNoOwner) {
+  TcamDbStatusDir unowned("unowned");
+  TappedLink const link;
+  for (Database const db : {dbMpls, dbIpPacl}) link->publish(unowned.dbInfoIs(db), Link::writable);
+  link.drain();
+  link.feed(frame(theirFirst, syncModeMessage, Sa::inSync));
+  EXPECT_TRUE(link->isOpen());
 }
 
 TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
@@ -208,6 +342,84 @@ TEST_F(Linked, AChildThatTakesAnothersPlaceKeepsNothingOfIt) {
   EXPECT_EQ(describe(copy), describe(dbs));
 }
 
+TEST_F(Linked, AChildThatWasFilledSilentlyArrivesWholeOnceItIsAnnounced) {
+  for (auto const& entity : entities()) mirrored(entity);
+  dbs->newDbInfo(dbMpls)->newQualifier(fid, {});
+  qualifiers->newQualifierStatus("q", 7, true, 16)->udfQualifierTypeIs(fid);
+  instructions->newInstruction("i", {}, {}, {dbMpls, fid}, {}, 9);
+  for (bool const isKnown : {false, true}) {
+    if (isKnown) dbs->dbInfo(dbMpls)->newAction(dp, {});
+    dbs->dbInfoNotify(dbMpls);
+    qualifiers->qualifierStatusNotify("q");
+    instructions->instructionNotify("i");
+    settle();
+    for (auto const& entity : entities()) EXPECT_EQ(describe(mirror->entity(entity->name())), describe(entity));
+  }
+}
+
+TEST_F(Linked, AChildAttachedThroughItsDirectorysTypeArrivesWholeAndItsChangesFollow) {
+  auto const copy = mirrored(dbs);
+  auto const child = dbs->newDbInfo(dbMpls);
+  child->newQualifier(fid, {});
+  dbs->fwkType()->childAttrLogIs(dbs->fwkType()->type_Attr()->attr("dbInfo"), child, outputOf(dbs));
+  for (DbStorage const storage : {dbInternal, dbNimb}) {
+    child->storageIs(storage);
+    settle();
+    EXPECT_EQ(describe(copy), describe(dbs));
+  }
+}
+
+TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
+  Ptr<TcamDbStatusDir> const ends[] = {dbs, mirrored(dbs)};
+  U16 value = 0;
+  for (auto const& first : ends) {
+    for (auto const& end : ends) end->dbInfoIs(dbMpls);
+    // One that is under way, and one that is still owed, while the announcements cross.
+    first->dbInfo(dbMpls)->reservedBankIs(++value);
+    first->dbInfo(dbMpls)->newAction(dp, {});
+    first->dbInfoNotify(dbMpls);
+    for (std::size_t turn = 0; turn < 6; ++turn) {
+      settle();
+      ASSERT_EQ(describe(ends[0]), describe(ends[1])) << turn;
+      EXPECT_EQ(dbs->dbInfo(dbMpls)->reservedBank(), value);
+      if (turn % 2 != 0) {
+        for (auto const& end : ends) end->dbInfoNotify(dbMpls);
+        settle();
+      }
+      ends[turn / 2 % 2]->dbInfo(dbMpls)->reservedBankIs(++value);
+    }
+    first->dbInfoDel(dbMpls);
+    settle();
+  }
+  EXPECT_TRUE(source->isOpen());
+}
+
+TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
+  // Each meets the other end's announcement of a child with the argument 1.
+  void (*const crossings[])(TcamQualifierStatusDir&) = {
+      [](auto& dir) { dir.qualifierStatusIs("q", 2, true, 8); },
+      [](auto& dir) {
+        dir.qualifierStatusIs("q", 1, true, 8);
+        dir.qualifierStatusDel("q");
+      },
+      [](auto& dir) {
+        dir.qualifierStatusIs("q", 1, true, 8);
+        dir.qualifierStatusDel("q");
+        dir.qualifierStatusIs("q", 1, true, 8);
+      },
+  };
+  for (auto const cross : crossings) {
+    connect();
+    qualifiers->qualifierStatusDelAll();
+    mirrored(qualifiers)->qualifierStatusIs("q", 1, true, 8);
+    cross(*qualifiers);
+    settle();
+    qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
+    settle();
+    EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
+  }
+}
+
 TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
   mirrored(requests);
   requests->requestIs(request(1));
@@ -217,6 +429,39 @@ TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
   EXPECT_EQ(mirror->error(), "");
   EXPECT_EQ(describe(mirror->entity("requests")), describe(requests));
   EXPECT_EQ(requests->references(), 1U);
+}
+
+TEST_F(Linked, ACloseIsCleanAlsoWhenTheLastChangeHasFilledTheSocket) {
+  auto const fill = [&](U32 limit) {
+    connect();
+    mirrored(requests);
+    U32 sent = 0;
+    for (; sent < limit && !source->wantsWrite(); source->pump()) requests->requestIs(request(1, ++sent));
+    return sent;
+  };
+  fill(fill(~0U) - 1);
+  source = nullptr;
+  settle();
+  EXPECT_FALSE(mirror->isOpen());
+  EXPECT_EQ(mirror->error(), "");
+}
+
+TEST_F(Linked, ACloseThatLeavesAChangeOfOursUnreadIsNotClean) {
+  mirrored(requests)->requestIs(request(1));
+  mirror->pump();
+  source = nullptr;
+  settle();
+  EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");
+}
+
+TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {
+  TappedLink link;
+  link->publish(requests, Link::writable);
+  link.drain();
+  link.feed(frame(theirFirst, 258, request(1)));
+  link.hangUp();
+  link->pump();
+  EXPECT_EQ(link->error(), "the peer has gone without closing the link");
 }
 
 TEST_F(Linked, APeerThatDiesMidwayIsAnErrorAndNoSignal) {
@@ -254,7 +499,7 @@ TEST_F(Linked, ALinkDroppedBehindAFullSocketIsNoCleanClose) {
   }
   source = nullptr;
   settle();
-  EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");
+  EXPECT_EQ(mirror->error(), "the peer has gone without closing the link");
 }
 
 TEST_F(Linked, APeerThatNeverPausesCannotKeepPumpFromReturning) {

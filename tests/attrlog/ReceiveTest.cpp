@@ -90,6 +90,16 @@ TEST_F(Receive, WhatAWatcherChangesInResponseIsSent) {
   EXPECT_EQ(take(), Lines{"260"});
 }
 
+TEST_F(Receive, AWatcherMayDropTheAdapterThatIsApplying) {
+  Sa& adapter = *attach(requests);
+  auto const dropper = reactTo(requests, [&] { requests->kivNboAttrLogSaDel(out); });
+  std::size_t watchers = 0;
+  auto const witness = reactTo(requests, [&] { watchers = requests->notifieeList().size(); });
+  apply(adapter, 258, payload(request(1)));
+  EXPECT_EQ(watchers, 3U) << "the adapter lasts until the message is applied";
+  EXPECT_EQ(requests->notifieeList().size(), 2U);
+}
+
 TEST_F(Receive, ATransactionSweepsWhatWasNotSentAgain) {
   for (U32 chip = 0; chip < 3; ++chip) requests->requestIs(request(chip));
   auto const adapter = attach(requests);
@@ -102,6 +112,19 @@ TEST_F(Receive, ATransactionSweepsWhatWasNotSentAgain) {
   ASSERT_EQ(requests->requestMap().size(), 1U);
   EXPECT_EQ(requests->requestMap().begin()->value(), request(1));
   EXPECT_FALSE(demuxer->flowIn(adapter->entityId()));
+  EXPECT_EQ(take(), Lines{});
+}
+
+TEST_F(Receive, ATransactionSweepsTheChildrenThatWereNotAnnouncedAgain) {
+  auto const adapter = attach(dbs);
+  apply(*adapter, 258, payload(dbMpls, childId));
+  apply(*adapter, 258, payload(dbIpPacl, EntityId::own(8)));
+  auto const kept = dbs->dbInfo(dbMpls);
+  adapter->handleAttrTransaction(258, Sa::transactionBegin, 0);
+  apply(*adapter, 258, payload(dbMpls, childId));
+  adapter->handleAttrTransaction(258, Sa::transactionEnd, 0);
+  EXPECT_EQ(dbs->dbInfo(dbMpls), kept);
+  EXPECT_FALSE(dbs->dbInfo(dbIpPacl));
   EXPECT_EQ(take(), Lines{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "attrlog/Rig.h"
 #include "support/Raises.h"
+#include "support/Scene.h"
 
 namespace {
 
@@ -64,6 +65,64 @@ TEST_F(Send, AnAdapterThatMayNotWriteNamesTheAttribute) {
   EXPECT_EQ(raised<Kiv::ReadOnlyException>([&] { adapter->kivHandleActionSerializeColl(); }),
             "info is read-only: action");
   EXPECT_EQ(take(), Lines{});
+}
+
+// The two senders that are named after a collection, given an adapter whose entity has this one member in it.
+template <class Adapter, class Key, class... Member>
+void checkSenders(Rig const& rig, Ptr<Adapter> const& adapter, Kiv::AttributeId id, bool (Adapter::*sendAll)(),
+                  void (Adapter::*sendOne)(Key, Member...), std::remove_cvref_t<Key> key, auto const& member) {
+  constexpr bool isValue = sizeof...(Member) == 2;
+  SCOPED_TRACE(adapter->notifier()->attributeString(id));
+  auto const written = [&](auto const& send) {
+    rig.take();
+    send();
+    return hex(rig.out->bytes());
+  };
+  auto const single = [&](bool removed) {
+    if constexpr (isValue) {
+      (*adapter.*sendOne)(key, member, removed);
+    } else {
+      (*adapter.*sendOne)(key, removed ? nullptr : member);
+    }
+  };
+  std::string const announced = written([&] { adapter->doNotification(id, &key); });
+  EXPECT_EQ(written([&] { single(false); }), announced);
+  EXPECT_EQ(written([&] { EXPECT_TRUE((*adapter.*sendAll)()); }), announced);
+  EXPECT_EQ(rig.take(), Lines{std::to_string(id)});
+  EXPECT_EQ(written([&] { single(true); }), hex(frame(adapter->entityId(), -id, key)));
+}
+
+#define CHECK_SENDERS(entity, id, c, C)                                                                               \
+  checkSenders(*this, attach(entity), id, &decltype(attach(entity))::element_type::kivHandle##C##SerializeColl,       \
+               &decltype(attach(entity))::element_type::kivHandle##C##SerializeSing, entity->c##Map().begin()->key(), \
+               entity->c##Map().begin()->value())
+
+TEST_F(Send, TheNamedSendersOfEveryCollectionWriteWhatAChangeWould) {
+  Scene const s;
+  TcamReqKey const key = request(1).tcamReqKey();
+  s.db->dbKeyInfoIs({dbMpls, 5, 1, 'D'});
+  s.db->qualifierIs(fid, {true, 2, 3, 4, 5, 6});
+  s.db->actionIs(counterA, {7, 1, false, true});
+  s.dbs->dbInfoIs(dbIpPacl);
+  s.dbs->femInfoIs(femDrop, 3);
+  s.qualifiers->qualifierStatusIs("q", 7, true, 16);
+  s.requests->requestIs(request(1));
+  s.grants->grantIs({key, 9, "o", hwError, 0x20, {}, {}, {}});
+  s.grants->udaInfoIs({dbMpls, 9, Hardware::Kbp::TcamBank(7), {}});
+  s.instructions->instructionIs("i", {}, {}, {dbMpls, fid}, {}, 9);
+  s.udfs->udfIs({dbMpls, fid}, PmfInstruction::instruction32b);
+
+  CHECK_SENDERS(s.db, 261, dbKeyInfo, DbKeyInfo);
+  CHECK_SENDERS(s.db, 270, qualifier, Qualifier);
+  CHECK_SENDERS(s.db, 271, action, Action);
+  CHECK_SENDERS(s.dbs, 258, dbInfo, DbInfo);
+  CHECK_SENDERS(s.dbs, 259, femInfo, FemInfo);
+  CHECK_SENDERS(s.qualifiers, 258, qualifierStatus, QualifierStatus);
+  CHECK_SENDERS(s.requests, 258, request, Request);
+  CHECK_SENDERS(s.grants, 258, grant, Grant);
+  CHECK_SENDERS(s.grants, 260, udaInfo, UdaInfo);
+  CHECK_SENDERS(s.instructions, 258, instruction, Instruction);
+  CHECK_SENDERS(s.udfs, 258, udf, Udf);
 }
 
 TEST_F(Send, AFlowStateOwesEverythingFromItsStart) {
@@ -249,6 +308,17 @@ TEST_F(Send, AChildWithoutAnIdStopsThePassAndALostRecordIsWrittenAgain) {
   demuxer->nextId = []() -> EntityId { throw Kiv::AttrLogRecordException("lost"); };
   EXPECT_EQ(adapter->handleAttrFlowOut(258), 0);
   EXPECT_EQ(take(), (Lines{"258", "end 258", "begin 259", "end 259", "260"}));
+}
+
+TEST_F(Send, AnOwedChildWithoutAnIdStaysOwed) {
+  auto const adapter = attach(dbs);
+  demuxer->nextId = [] { return EntityId(); };
+  dbs->dbInfoIs(dbMpls);
+  demuxer->nextId = [] { return EntityId(); };
+  EXPECT_EQ(adapter->handleAttrFlowOut(258), 258);
+  EXPECT_EQ(take(), Lines{});
+  EXPECT_EQ(adapter->handleAttrFlowOut(258), 0);
+  EXPECT_EQ(take(), Lines{"258"});
 }
 
 TEST_F(Send, RemountingADirectoryRemountsItsChildren) {

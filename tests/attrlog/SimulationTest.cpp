@@ -42,11 +42,12 @@ class Connection {
     return pumped || delivered != 0;
   }
 
-  void hangUp() {
-    for (TappedLink& end : ends_) {
-      end.hangUp();
-      end->pump();
-    }
+  // Drops one end, and returns what the other makes of that.
+  std::string close(std::size_t side) {
+    ends_[side].link = nullptr;
+    TappedLink const& other = ends_[1 - side];
+    other.feed(ends_[side].read(smallestBuffer));
+    return other->isOpen() ? "still open" : other->error().c_str();
   }
 
   bool isStalled = false;
@@ -77,10 +78,7 @@ class Simulation {
                 0U)
           << "changes were echoed";
     }
-    for (auto const& connection : connections_) {
-      connection->hangUp();
-      ASSERT_EQ(connection->errors(), "") << "something was left under way";
-    }
+    for (auto const& connection : connections_) ASSERT_EQ(connection->close(random_.below(2)), "");
   }
 
  private:

@@ -89,6 +89,11 @@ void changeDbs(TcamDbStatusDir& dir, Dice const& dice) {
   auto const db = dice.any<Database>(12);
   if (dice.random.oneIn(20)) return void(dir.dbInfoDel(db));
   if (dice.random.oneIn(50)) return dir.dbInfoNotify(db);
+  if (dice.random.oneIn(50)) {
+    auto const child = dice.flag() ? dir.dbInfoIs(db) : dir.newDbInfo(db);
+    child->newAction(dice.action(), {1, 2, true, false});
+    return dir.dbInfoNotify(db);
+  }
   changeDb(*dir.dbInfoIs(db), dice);
 }
 

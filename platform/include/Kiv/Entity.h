@@ -2,6 +2,8 @@
 
 #include <Kiv/Notifiee.h>
 
+#include <vector>
+
 namespace Kiv {
 
 class StreamAdapter;
@@ -35,13 +37,14 @@ class KIV_EXPORT Entity : public PtrInterface {
   // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes. Clearing it
   // takes the child off the logs on which it travelled with that parent.
   Ptr<Entity> parent() const { return parent_; }
+  Entity* rawParent() const { return parent_; }  // safe also while no Ptr holds the parent
   void parentIs(Ptr<Entity> const&);
   // The collection of the parent that holds this entity.
   AttributeId parentAttrId() const { return parentAttrId_; }
   void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
-  // Whether this child took another's place without the removal being announced.
-  bool isReplacement() const { return isReplacement_; }
-  void isReplacementIs(bool isReplacement) { isReplacement_ = isReplacement; }
+  // Whether it has taken a member, or another child's place, without that being counted or announced.
+  bool wasChangedSilently() const { return wasChangedSilently_; }
+  void wasChangedSilentlyIs(bool silently) { wasChangedSilently_ = silently; }
 
   // How often the entity has been changed and read, modulo 2^32.
   U32 writeCount() const { return writeCount_; }
@@ -51,6 +54,8 @@ class KIV_EXPORT Entity : public PtrInterface {
 
   // Replication. An entity has at most one adapter on each output; by default it cannot have any.
   virtual bool kivHasAttrLogInterface() const { return false; }
+  // The children that travel with it.
+  virtual std::vector<Ptr<Entity>> replicatedChildren() const { return {}; }
   // The adapter on this output, or null.
   virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&);
   virtual Ptr<KivNboAttrLogSa const> kivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const;
@@ -71,7 +76,7 @@ class KIV_EXPORT Entity : public PtrInterface {
   Name name_;
   Entity* parent_ = nullptr;
   AttributeId parentAttrId_ = 0;
-  bool isReplacement_ = false;
+  bool wasChangedSilently_ = false;
   U32 writeCount_ = 0;
   mutable U32 readCount_ = 0;
   ListRaw<PtrInterface::NotifieeConst> attached_;  // all whose notifier this is, registered or not

@@ -22,6 +22,7 @@ class KIV_EXPORT PtrInterface::NotifieeConst : public PtrInterface, public ListL
     flagWeakReference = 0x40,        // the adapter does not keep its entity alive
     flagNoOutput = 0x120,            // either bit: nothing is sent
     flagMuted = 0x2000,              // changes are ignored
+    flagArriving = 0x10000,          // the peer's first full state is not in yet; a local change is refused
     wasRegistered = 0x80000,         // registered when notification was last switched off
     flagFlowControlled = 0x100000,   // the adapter has no flow state and paces itself by the output's room
     flagInFlowOut = 0x400000,        // a flow-out pass is running

@@ -69,15 +69,25 @@ Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
 void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
+  if (adapter->secondId_) reactors_.try_emplace(adapter->secondId_, adapter);
   if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   auto const node = reactors_.extract(id);
   if (!node) return nullptr;
-  flowInDel(id);
-  flowOutDel(*node.mapped());
+  StreamAdapter& adapter = *node.mapped();
+  adapter.leftOwing_ = static_cast<bool>(adapter.flow_);
+  idsDel(adapter);
+  flowOutDel(adapter);
   return node.mapped();
+}
+
+void Demuxer::idsDel(StreamAdapter const& adapter) {
+  flowInDel(adapter.id_);
+  for (EntityId const id : {adapter.id_, adapter.secondId_}) {
+    if (id && reactor(id) == &adapter) reactors_.erase(id);
+  }
 }
 
 bool Demuxer::wasAnnounced(EntityId id) const {
@@ -98,6 +108,7 @@ void Demuxer::deliver(MsgHeader const& header) {
   Ptr<StreamAdapter> const adapter = reactor(header.entityId);
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
+    dropped_.insert(header.entityId);
     return;
   }
   In& in = *out_->reverseLog();
@@ -133,6 +144,13 @@ Ptr<FlowOut> Demuxer::createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDe
     adapter->flagIs(StreamAdapter::flagFlowControlled, false);
     flowsOut_.pushBack(*adapter->flow_);
     stuck_ = false;
+
+    Entity const* root = adapter->kivNotifierEntity();
+    if (root && adapter->aux() == StreamAdapter::childAux) root = root->rawParent();
+    if (auto const it = firstStates_.find(root); it != firstStates_.end()) {
+      adapter->flow_->publication_ = root;
+      ++it->second.flows;
+    }
   }
   return adapter->flow_;
 }
@@ -142,6 +160,7 @@ void Demuxer::flowOutDel(StreamAdapter& adapter) {
   if (!flow) return;
   adapter.freeResyncState(flow);
   flowsOut_.remove(*flow);
+  if (flow->publication_ && --firstStates_[flow->publication_].flows == 0) paid_.push_back(flow->publication_);
   adapter.flow_ = nullptr;
   adapter.flagIs(StreamAdapter::flagFlowControlled, true);
 }
@@ -173,12 +192,24 @@ bool Demuxer::runPasses() {
   return moved;
 }
 
-bool Demuxer::owes(Entity const& entity) const {
-  for (FlowOut* flow = flowsOut_.first(); flow; flow = flowsOut_.next(*flow)) {
-    Entity const* const debtor = flow->streamAdapter().kivNotifierEntity();
-    if (debtor && (debtor == &entity || debtor->parent() == &entity)) return true;
+// Reports
+
+void Demuxer::awaitFirstState(StreamAdapter const& adapter) {
+  firstStates_[adapter.kivNotifierEntity()].id = adapter.entityId();
+}
+
+bool Demuxer::sendReports() {
+  if (!hasReportsToSend()) return false;
+  for (Entity const* const entity : std::exchange(paid_, {})) {
+    auto const it = firstStates_.find(entity);
+    if (it == firstStates_.end() || it->second.flows != 0 || !reactor(it->second.id)) continue;
+    writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << entity->name() << it->second.id; });
+    firstStates_.erase(it);
   }
-  return false;
+  while (hasDropsToReport()) {
+    writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << dropped_.extract(dropped_.begin()).value(); });
+  }
+  return true;
 }
 
 }  // namespace NboAttrLog

@@ -18,6 +18,9 @@ constexpr std::size_t inboxSize = std::size_t{64} << 10;
 constexpr int maxReadsPerPump = 4;
 
 constexpr U32 liveFlags = StreamAdapter::flagLive | StreamAdapter::flagFlowControlled;
+constexpr U32 arrivingFlags = liveFlags | StreamAdapter::flagArriving;
+
+constexpr char const* closedMidway = "closed by the peer with changes under way";
 
 bool isTransient(int error) { return error == EAGAIN || error == EINTR; }
 
@@ -25,17 +28,13 @@ ssize_t sendNow(int socket, std::string_view bytes) {
   return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-// Hands over what the socket will take without waiting. If that is not all, the stream must not end between two
-// frames, which the peer would take for a clean close: room is made to begin another, or the connection is reset.
-void sendLast(int socket, std::string_view bytes) {
+// Hands over what the socket will take without waiting. If only the last message is left, room is made for it.
+void sendLast(int socket, std::string_view bytes, std::size_t lastSize) {
   bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
-  if (bytes.empty()) return;
+  if (bytes.empty() || bytes.size() > lastSize) return;
   constexpr int largest = std::numeric_limits<int>::max();
   ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
-  std::size_t const insideFrame = bytes.find_first_not_of(static_cast<char>(TransactToken::close));
-  if (insideFrame == std::string_view::npos || sendNow(socket, bytes.substr(0, insideFrame + 1)) > 0) return;
-  constexpr linger reset{.l_onoff = 1, .l_linger = 0};
-  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  sendNow(socket, bytes);
 }
 
 [[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
@@ -64,18 +63,16 @@ Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" :
 
 // A directory travels with its children, so neither can go a second time by itself.
 bool Link::carries(Entity const& entity) const {
-  auto const overlaps = [&](Entity const* root) {
-    return root == &entity || root == entity.parent() || root->parent() == &entity;
-  };
-  return std::ranges::any_of(published_, [&](auto const& named) { return overlaps(named.second.get()); }) ||
-         std::ranges::any_of(mirrors_, [&](auto const& named) { return overlaps(named.second.entity.get()); });
+  auto const isCarried = [&](auto const& relative) { return relative && relative->kivNboAttrLogSa(out_); };
+  return isCarried(&entity) || isCarried(entity.rawParent()) ||
+         std::ranges::any_of(entity.replicatedChildren(), isCarried);
 }
 
 void Link::checkVacant(Ptr<Entity> const& entity, bool isNameTaken) const {
   if (!ValidPtr<Entity>(entity)->kivHasAttrLogInterface()) {
     throwRangeException(String8::join({entity->name(), " cannot be replicated"}));
   }
-  if (isNameTaken || entity->kivNboAttrLogSa(out_) || carries(*entity)) {
+  if (isNameTaken || carries(*entity)) {
     throwNameInUseException(String8::join({entity->name(), " is on this link already"}));
   }
 }
@@ -87,9 +84,9 @@ void Link::publish(Ptr<Entity> const& entity, Access access) {
   try {
     Ptr<StreamAdapter> const adapter = entity->kivNboAttrLogSaIs(flags, 0, out_, nullptr);
     adapter->kivOnInit();
+    demuxer_->awaitFirstState(*adapter);
     adapter->doSerializeOrphan();
     published_.emplace(entity->name(), entity);
-    unsynced_.push_back(adapter->entityId());
   } catch (...) {
     close(currentExceptionText());
   }
@@ -97,7 +94,13 @@ void Link::publish(Ptr<Entity> const& entity, Access access) {
 
 void Link::mount(Ptr<Entity> const& entity) {
   checkVacant(entity, entity && mirrors_.contains(entity->name()));
-  mirrors_[entity->name()].entity = entity;
+  Mirror& mirror = mirrors_[entity->name()];
+  mirror.entity = entity;
+  if (!isOpen()) return;
+  mirror.guards.push_back(entity->kivNboAttrLogSaIs(arrivingFlags, 0, out_, nullptr));
+  for (Ptr<Entity> const& child : entity->replicatedChildren()) {
+    mirror.guards.push_back(child->kivNboAttrLogSaIs(arrivingFlags, StreamAdapter::childAux, out_, nullptr));
+  }
 }
 
 Ptr<Entity> Link::entity(Name const& name) const {
@@ -120,10 +123,11 @@ void Link::adoptEntity() {
   EntityId const id = in_->nextEntityId();
   demuxer_->checkEphemeralEntityDeletion(nullptr, id, true);
 
+  if (mountedOnly_ && !mirrors_.contains(announced->name())) throwAbout(*announced, " is not mounted");
   Mirror& mirror = mirrors_.try_emplace(announced->name(), Mirror{announced, {}}).first->second;
-  if (mirror.entity->kivNboAttrLogSa(out_)) throwAbout(*announced, " is on this link already");
+  if (mirror.id) throwAbout(*announced, " is on this link already");
   if (type != mirror.entity->fwkType()) throwAbout(*announced, " is not of the mounted entity's type");
-  Ptr<StreamAdapter> const adapter = mirror.entity->kivNboAttrLogSaIs(liveFlags, 0, out_, nullptr);
+  Ptr<StreamAdapter> const adapter = mirror.entity->kivNboAttrLogSaIs(arrivingFlags, 0, out_, nullptr);
   if (mirror.entity != announced) {
     Ptr<Out> const mounted = new Out;
     adapter->serializeArguments(mounted);
@@ -133,32 +137,47 @@ void Link::adoptEntity() {
   mirror.id = id;
 }
 
-bool Link::reportSynced() {
-  return 0 != std::erase_if(unsynced_, [&](EntityId id) {
-           Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
-           Entity const* const source = adapter ? adapter->kivNotifierEntity() : nullptr;
-           if (!source || demuxer_->owes(*source)) return false;
-           writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << source->name() << id; });
-           return true;
-         });
+void Link::acceptSynced() {
+  auto const it = mirrors_.find(in_->nextString());
+  EntityId const id = in_->nextEntityId();
+  if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
+  Mirror& mirror = it->second;
+  if (std::exchange(mirror.isSynced, true)) return;
+
+  auto const admitWrites = [&](Ptr<Entity> const& entity) {
+    if (Ptr<StreamAdapter> const adapter = entity->kivNboAttrLogSa(out_))
+      adapter->flagIs(StreamAdapter::flagArriving, false);
+  };
+  admitWrites(mirror.entity);
+  std::ranges::for_each(mirror.entity->replicatedChildren(), admitWrites);
+  mirror.guards = std::vector<Ptr<StreamAdapter>>();
 }
 
 void Link::applyControl(AttributeId message) {
   if (message == newEntityMessage) {
     adoptEntity();
   } else if (message == syncedMessage) {
-    auto const it = mirrors_.find(in_->nextString());
-    EntityId const id = in_->nextEntityId();
-    if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
-    it->second.isSynced = true;
+    acceptSynced();
   } else if (message == failureMessage) {
     throwRangeException(String8::join({"closed by the peer: ", in_->nextString()}));
+  } else if (message == closeMessage) {
+    close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
+  } else if (message == droppedMessage) {
+    // Had the peer removed the entity, or made it anew, that would have come first.
+    EntityId const id = in_->nextEntityId();
+    Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
+    if (Entity const* const entity = adapter && adapter->entityId() == id ? adapter->kivNotifierEntity() : nullptr) {
+      throwRangeException(
+          String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
+    }
   }
 }
 
 // The socket
 
-bool Link::wantsWrite() const { return isOpen() && (!out_->bytes().empty() || demuxer_->hasPassesToRun()); }
+bool Link::wantsWrite() const {
+  return isOpen() && (!out_->bytes().empty() || demuxer_->hasPassesToRun() || demuxer_->hasReportsToSend());
+}
 
 bool Link::pump() {
   // Every announcement expects any exception, so that is how a callback is known.
@@ -170,14 +189,14 @@ bool Link::pump() {
     moved = receive();
     if (isOpen()) {
       moved |= demuxer_->runPasses();
-      moved |= reportSynced();
+      moved |= demuxer_->sendReports();
       moved |= transmit();
     }
   } catch (...) {
     close(currentExceptionText());
   }
   isPumping_ = false;
-  if (!isOpen()) demuxer_->close();
+  if (!isOpen()) releaseAdapters();
   return moved || !isOpen();
 }
 
@@ -191,7 +210,7 @@ bool Link::receive() {
     std::size_t const wanted = inbox_.size() - received_;
     ssize_t const count = ::recv(socket_, inbox_.data() + received_, wanted, MSG_DONTWAIT);
     if (count < 0 && !isTransient(errno)) throw std::system_error(errno, std::generic_category(), "receive");
-    if (count == 0) close(isMidway() ? "closed by the peer with changes under way" : "");
+    if (count == 0) close(received_ != 0 || isMidway() ? closedMidway : "the peer has gone without closing the link");
     if (count <= 0) break;
 
     moved = true;
@@ -215,6 +234,7 @@ void Link::applyFrames() {
     rest = rest.subspan(sizeof(U32) + length);
   }
   in_->bytesIs({});
+  bytesApplied_ += received_ - rest.size();
   std::memmove(inbox_.data(), rest.data(), rest.size());
   received_ = rest.size();
 }
@@ -224,6 +244,7 @@ bool Link::transmit() {
   ssize_t const count = sendNow(socket_, out_->bytes());
   if (count >= 0) {
     out_->consume(static_cast<std::size_t>(count));
+    bytesSent_ += static_cast<U64>(count);
     return true;
   }
   int const error = errno;
@@ -235,7 +256,7 @@ bool Link::transmit() {
 
 bool Link::isMidway() const {
   auto const isArriving = [](auto const& named) { return named.second.id && !named.second.isSynced; };
-  return received_ != 0 || !out_->bytes().empty() || demuxer_->owesAnything() || demuxer_->awaitsAnything() ||
+  return !out_->bytes().empty() || demuxer_->owesAnything() || demuxer_->awaitsAnything() ||
          std::ranges::any_of(mirrors_, isArriving);
 }
 
@@ -243,16 +264,24 @@ void Link::close(String8 const& reason) {
   if (!isOpen()) return;
   Pin const pin(*this);
   error_ = reason;
-  if (!reason.empty()) {
+  std::size_t const waiting = out_->bytes().size();
+  if (reason.empty()) {
+    writeMessage(out_, {controlEntityId, closeMessage}, [&] { out_ << bytesApplied_; });
+  } else {
     constexpr std::size_t maxReasonSize = 1024;
     String8 const brief(reason.view().substr(0, maxReasonSize));
     writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
   }
-  if (!out_->bytes().empty()) sendLast(socket_, out_->bytes());
+  sendLast(socket_, out_->bytes(), out_->bytes().size() - waiting);
   ::close(std::exchange(socket_, -1));
   published_.clear();
   // During a pump an adapter may be running; pump() releases them when it ends.
-  if (!isPumping_) demuxer_->close();
+  if (!isPumping_) releaseAdapters();
+}
+
+void Link::releaseAdapters() {
+  demuxer_->close();
+  for (auto& named : mirrors_) named.second.guards.clear();
 }
 
 }  // namespace Kiv::NboAttrLog

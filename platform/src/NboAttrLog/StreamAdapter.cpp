@@ -36,20 +36,30 @@ void StreamAdapter::kivOnInit() {
 
 void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool live) {
   Pin const pin(*this);
-  if (id_ && id_ != id) leaveDemuxer();
+  if (id_ && id_ != id) {
+    bool const staysOnLog = id && demuxer && demuxer == streamDemuxer() && !id.isShared() && !id_.isShared();
+    staysOnLog ? demuxer->idsDel(*this) : leaveDemuxer();
+    secondId_ = !staysOnLog ? EntityId() : id.isPeers() == id_.isPeers() ? secondId_ : id_;
+  }
   id_ = id;
   if (demuxer && id_) demuxer->reactorIs(this);
   if (live) goLive();
 }
 
+void StreamAdapter::rejoin() {
+  Demuxer* const demuxer = streamDemuxer();
+  if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
+  demuxer->reactorIs(this);
+  if (std::exchange(leftOwing_, false)) doThis();
+}
+
 void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const& child) {
-  // The peer makes the child with its defaults, or keeps the one that it has under the key. So one that was written
-  // to before it was announced, or replaces another, needs its whole state sent, and only a pass does that unasked.
+  // The peer makes the child with its defaults, or keeps the one that it has under the key. So one that has changed
+  // in any way since it was made needs its whole state sent, and only a pass does that unasked.
   Entity const* const entity = child->kivNotifierEntity();
-  bool const mayDiffer = entity && (entity->writeCount() != 0 || entity->isReplacement());
-  bool const isBehind = mayDiffer && !child->hasFlag(flagLive) && !hasFlag(flagInFlowOut);
+  bool const mayDiffer = entity && (entity->writeCount() != 0 || entity->wasChangedSilently());
   child->goLive();
-  if (isBehind) child->doThis();
+  if (mayDiffer && !hasFlag(flagInFlowOut)) child->doThis();
 }
 
 void StreamAdapter::doThis() {
@@ -65,7 +75,7 @@ void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
   if (out && out != out_) {
     leaveDemuxer();
     out_ = out;
-    id_ = {};
+    id_ = secondId_ = {};
     kivOnInit();
   }
   if (Demuxer* const demuxer = streamDemuxer()) demuxer->flowInDel(id_);
@@ -113,6 +123,11 @@ void StreamAdapter::checkWriteBack(AttributeId id) {
 
 void StreamAdapter::doThrowReadOnly(Ptr<KivAttr const> const& attribute) const {
   throw ReadOnlyException(String8::join({name(), " is read-only: ", attribute ? attribute->name() : "an attribute"}));
+}
+
+void StreamAdapter::doThrowArriving() const {
+  throw ReadOnlyException(String8::join(
+      {rawNotifier() ? rawNotifier()->fullName() : "", " was written before its first full state was in"}));
 }
 
 StreamAdapter::HandlingScheduledFlowOutAnchor::HandlingScheduledFlowOutAnchor(StreamAdapter& adapter)

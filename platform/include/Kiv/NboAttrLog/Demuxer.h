@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace Kiv {
@@ -30,8 +31,10 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   Ptr<StreamAdapter> reactor(EntityId) const;
   // Holds the adapter under its entity id, which must be free.
   void reactorIs(Ptr<StreamAdapter> const&);
-  // Also ends the flows of that id.
+  // Also ends the adapter's flows.
   Ptr<StreamAdapter> reactorDel(EntityId);
+  // Frees the adapter's ids and ends its incoming flow. What it owes stays owed; the caller keeps it alive.
+  void idsDel(StreamAdapter const&);
 
   // An id that this end has never used; null if it cannot give one now.
   virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
@@ -56,14 +59,27 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Whether runPasses() is worth calling once the output has room.
   bool hasPassesToRun() const { return !flowsOut_.empty() && !stuck_; }
   bool owesAnything() const { return !flowsOut_.empty(); }
-  // Whether anything of this entity or of its children is still owed.
-  bool owes(Entity const&) const;
+
+  // Two things are reported to the peer: that the first full state of a publication has gone out, and that a message
+  // was dropped. The second waits until nothing is owed, so that it follows the removal that explains it, if any does.
+
+  // Call it before the adapter owes that state.
+  void awaitFirstState(StreamAdapter const&);
+  bool hasReportsToSend() const { return !paid_.empty() || hasDropsToReport(); }
+  // False if there were none.
+  bool sendReports();
 
   // How many numbers have arrived that their enumeration does not name.
   U32 unknownEnums() const { return unknownEnums_; }
   void unknownEnumsInc(U32 count) { unknownEnums_ += count; }
 
  private:
+  struct FirstState {
+    EntityId id;
+    std::size_t flows = 0;  // of the entity and of its children
+  };
+
+  bool hasDropsToReport() const { return !dropped_.empty() && !owesAnything() && out_->hasRoom(); }
   bool wasAnnounced(EntityId) const;
   bool runPass(FlowOut&);
 
@@ -76,6 +92,9 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;
+  std::map<Entity const*, FirstState> firstStates_;
+  std::vector<Entity const*> paid_;  // those of them whose last flow has ended; another may have begun
+  std::set<EntityId> dropped_;
   U32 unknownEnums_ = 0;
 };
 

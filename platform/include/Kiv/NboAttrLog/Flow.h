@@ -10,6 +10,7 @@
 
 namespace Kiv {
 
+class Entity;
 class StreamAdapter;
 
 // The two ends of a flow, for logs that route by path. A Link leaves both empty.
@@ -69,7 +70,10 @@ class KIV_EXPORT FlowOut : public PtrInterface, public ListLink<FlowOut> {
   FlowOut(Ptr<StreamAdapter> adapter, AttributeId start);
 
  private:
-  Ptr<StreamAdapter> adapter_;  // a cycle, which the demultiplexer breaks when it ends the flow
+  friend class Demuxer;
+
+  Ptr<StreamAdapter> adapter_;           // a cycle, which the demultiplexer breaks when it ends the flow
+  Entity const* publication_ = nullptr;  // whose first full state this flow is part of, if any
   AttributeId attrId_;
   U8 dataBits_ = 0;
   AttributeId bookmarkId_ = 0;

@@ -14,23 +14,33 @@ class Demuxer;
 // Replicates entities over one stream socket. No thread and no blocking: the caller's loop pumps it.
 //
 // With one writer for a published entity and its children, once both ends are pumped dry the mirror equals the
-// source, or the link is closed and says why. A mirror may be that writer once entity() has answered, not before.
-// A peer that stops reading costs the buffer limit and one mark for each changed key. A closed link stays closed,
-// and its mirrors keep their last state.
+// source, or the link is closed and says why. A mirror may be that writer once entity() has answered; a write before
+// that closes the link. What a silent new... mutator makes or replaces counts as a change once it is announced. A
+// source that keeps changing faster than the link drains can hold back some of its changes, and entity(), for as long
+// as that lasts.
+//
+// A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
+// is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
 class KIV_EXPORT Link : public PtrInterface {
  public:
   enum Access { readOnly, writable };  // whether the peer may write back; if it may not, trying closes the link
 
   // Owns the socket, even if it raises a RangeException for a limit below 64 KiB.
   static Ptr<Link> open(int socket, std::size_t bufferLimit = std::size_t{256} * 1024);
-  // Hands the socket what it will take without waiting, and closes it.
+  // Hands the socket what it will take without waiting, and closes it. The peer sees a clean close if that was all
+  // that was owed, and nothing that it has sent was left unread.
   ~Link() override;
 
   // Both hold the entity, and raise a NameInUseException if it, its parent, a child of it or its name in that
   // direction is on the link.
   void publish(Ptr<Entity> const&, Access);
   // The peer's entity of this name lands in this one, not in a new one. Whatever the peer lacks is removed.
+  // From now until entity() answers, a write to it or to a child of it closes the link. So drop what writes to it,
+  // a manager for one, together with the old link, and make that anew once the mirrors are in.
   void mount(Ptr<Entity> const&);
+  // If set, a peer that announces an entity which is not mounted closes the link, and nothing of it is stored.
+  // Set it unless the peer is to publish: whatever it announces is its to fill.
+  void mountedOnlyIs(bool mountedOnly) { mountedOnly_ = mountedOnly; }
 
   // The mirror; null until its first full state, children too, is in.
   Ptr<Entity> entity(Name const&) const;
@@ -43,7 +53,8 @@ class KIV_EXPORT Link : public PtrInterface {
   bool wantsWrite() const;
 
   bool isOpen() const { return socket_ >= 0; }
-  // Why it closed; empty after a clean close.
+  // Why it closed; empty after a clean close. A close is clean only if the peer has said so: any other end of the
+  // stream is an error.
   String8 error() const { return error_; }
 
  private:
@@ -51,6 +62,7 @@ class KIV_EXPORT Link : public PtrInterface {
     Ptr<Entity> entity;
     EntityId id;  // null while a mounted entity waits for the peer's
     bool isSynced = false;
+    std::vector<Ptr<StreamAdapter>> guards{};  // refuse writes to the entity and the children that it had when mounted
   };
 
   Link(int socket, std::size_t bufferLimit);
@@ -63,21 +75,24 @@ class KIV_EXPORT Link : public PtrInterface {
   void applyFrames();
   void applyControl(AttributeId);
   void adoptEntity();
-  bool reportSynced();
+  void acceptSynced();
   bool transmit();
   bool isMidway() const;
   void close(String8 const& reason);
+  void releaseAdapters();
 
   int socket_;
   String8 error_;
   bool isPumping_ = false;
+  bool mountedOnly_ = false;
   Ptr<In> in_;
   Ptr<Out> out_;
   Ptr<Demuxer> demuxer_;
   std::vector<char> inbox_;
   std::size_t received_ = 0;  // how much of the inbox is filled
+  U64 bytesSent_ = 0;
+  U64 bytesApplied_ = 0;
   std::map<Name, Ptr<Entity>> published_;
-  std::vector<EntityId> unsynced_;  // publications whose first full state is still going out
   std::map<Name, Mirror> mirrors_;
 };
 

@@ -61,6 +61,8 @@ enum MessageId : AttributeId {
   transactionMessage = 137,
   syncedMessage = 138,
   failureMessage = 139,
+  closeMessage = 140,
+  droppedMessage = 141,
   directoryMessage = 144,
 };
 

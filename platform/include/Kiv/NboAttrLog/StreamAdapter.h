@@ -56,9 +56,12 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
 
   // Takes an id of this end, for an entity that this end announces.
   void kivOnInit();
-  // Takes the id that the peer has announced, giving up any other.
+  // Takes the id that the peer has announced, in place of any that the same end gave earlier. One from the other end
+  // is still listened to: if the two announcements have crossed, that is the one under which the peer sends.
   void doEntityIdIs(EntityId, Ptr<NboAttrLog::Demuxer> const&, bool live);
-  // Makes the adapter of a child that has just been announced live.
+  // Returns to a demultiplexer from which it was taken. If it owed anything then, it now owes the whole state.
+  void rejoin();
+  // Makes the adapter of a child that has just been announced live, and has it send whatever the child holds.
   void doFixChildFlags(Ptr<StreamAdapter> const& child);
   // Owes the peer the entity's whole state.
   void doThis();
@@ -116,6 +119,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // Raises an InternalException if the peer may not change this attribute.
   void checkWriteBack(AttributeId);
   [[noreturn]] void doThrowReadOnly(Ptr<KivAttr const> const&) const;
+  // Refuses a local change for flagArriving, with a ReadOnlyException.
+  [[noreturn]] void doThrowArriving() const;
 
  protected:
   // `owner` is the message-channel entry, if it is one; it is not held.
@@ -131,6 +136,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   Ptr<NboAttrLog::Out> out_;
   MsgChannel::Constrainer::KivEntry* msgChannel_;
   EntityId id_;
+  EntityId secondId_;  // the last one from the end that did not give id_
+  bool leftOwing_ = false;
   bool unified_ = false;
   SyncMode syncMode_ = incremental;
   Ptr<NboAttrLog::FlowOut> flow_;
