@@ -105,6 +105,7 @@ bool AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
   if (grant.errorCode() != AradTcam::allocSuccess) {
     trace(203, 0, "Failed to allocated Tcam bank ", grant.errorCode());
     bankAllocationFailure_ = true;
+    nestedAsks_ = 0;
     ringMessage<206>(0, {"AradTcamDbMgrSm::handleTcamAllocation bankId "}, bankId_);
     return report(tcamBankAllocationFailed);
   }

@@ -20,7 +20,8 @@ namespace Hardware::Mirl::AradTcamDbMgr {
 // again until reqCount changes. Destroying it releases no bank.
 //
 // After an answer that grants nothing it asks again at once. An owner in the same process answers inside the request,
-// so there it stops after maxEmptyAnswers such answers in a row, until reqCount changes.
+// so there it stops after maxEmptyAnswers such answers in a row, until reqCount changes. Nothing else limits the
+// nesting: each round that a client starts from a status callback then takes more of the stack.
 class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
  public:
   template <class Watched>
@@ -123,7 +124,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
 
   // An owner in this process answers inside the request, so steps can nest.
   U32 answeredId_ = 0;
-  int nestedAsks_ = 0;  // requests for a bank that are under way, since the last release
+  int nestedAsks_ = 0;  // requests for a bank that are under way, since the last release or error
 };
 
 // Watches an entity for the manager that owns it, and keeps that entity alive.

@@ -190,6 +190,19 @@ TEST_F(Manager, CountsOnlyEmptyAnswersInARowTowardsGivingUp) {
   EXPECT_EQ(manager->bankId(), 5);
 }
 
+TEST_F(Manager, DoesNotCountErrorsTowardsGivingUp) {
+  auto const owner = Support::listen(requests, [&](auto...) {
+    U32 const id = requests->request(key).requestId();
+    answer(id, id > 16 ? bank(5) : 0, id < 16 ? noFreeBanks : allocSuccess);
+  });
+  start();
+  auto const client = Support::listen(grants, [&](auto...) {
+    if (grants->grant(key).errorCode() != allocSuccess) config->reqCountInc(1);
+  });
+  config->reqCountIs(1);
+  EXPECT_EQ(manager->bankId(), 5);
+}
+
 TEST_F(Manager, AnAnswerDoesNotUndoALaterOneThatOvertookIt) {
   auto const owner = Support::listen(requests, [&](auto...) {
     TcamRequest const asked = requests->request(key);
