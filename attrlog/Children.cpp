@@ -40,6 +40,13 @@ Ptr<Adapter> tryToAnnounce(Adapter& directory, LoggedAttribute const& collection
   }
 }
 
+// Whether a pass has no more to say of the child than an announcement at once would have. Its defaults must not follow
+// then: if the peer has made the same child meanwhile, they would undo what the peer has written to it.
+bool isOnlyLate(Adapter const& directory, LoggedAttribute const& collection, Kiv::Entity const& child) {
+  Ptr<Flow> const flow = flowOf(directory);
+  return flow && flow->dirtyBits().has(collection.bit()) && child.isUntouched();
+}
+
 }  // namespace
 
 Ptr<Adapter> childAdapter(Adapter const& directory, Kiv::Entity& child) {
@@ -72,14 +79,15 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
 void sendChild(Adapter& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
   if (Ptr<Adapter> const adapter = tryToAnnounce(directory, collection, child)) {
     directory.doFixChildFlags(adapter);
-    if (directory.syncMode() == Adapter::resyncing || directory.hasFlag(Adapter::flagInFlowOut)) adapter->doThis();
+    bool const goesWhole = directory.hasFlag(Adapter::flagInFlowOut) && !isOnlyLate(directory, collection, child);
+    if (directory.syncMode() == Adapter::resyncing || goesWhole) adapter->doThis();
   } else if (Ptr<Flow> const flow = needFlow(directory, collection)) {
     collection.keyOwedIs(*flow, key, true);
     flow->kivDataBitsIs(flow->kivDataBits() | Flow::flowStopPass);
   }
 }
 
-void adoptChild(Adapter& directory, Kiv::Entity& child) {
+void adoptChild(Adapter& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
   Ptr<Out> const& out = directory.output();
   if (!out || !out->reverseLog()) return;
   Ptr<In> const& in = out->reverseLog();
@@ -88,6 +96,13 @@ void adoptChild(Adapter& directory, Kiv::Entity& child) {
   adapter->doEntityIdIs(in->nextEntityId(), Kiv::demuxFor(in), true);
   if (!directory.entityId().isShared()) in->lastEntityIdIs(directory.entityId());
   adapter->flagIs(Adapter::flagTransactionMarked, false);
+  // If this end was about to announce it too, there is nothing left to tell.
+  if (Ptr<Flow> const flow = flowOf(directory); flow && child.isUntouched()) collection.keyOwedIs(*flow, key, false);
+}
+
+void noteReplacement(Adapter const& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
+  Ptr<Flow> const flow = directory.hasFlag(Adapter::flagInFlowOut) ? nullptr : flowOf(directory);
+  if (flow && flow->dirtyKeys(collection.index).findNode(key)) child.wasChangedSilentlyIs(true);
 }
 
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child) {
@@ -100,8 +115,9 @@ void Adapter::doRemountSelf(Ptr<Out> const& out) {
   Pin const pin(*this);
   StreamAdapter::doRemountSelf(out);
   LoggedAttribute const* const collection = table_.directory();
-  Ptr<Kiv::Entity> const entity = kivNotifierEntity();
+  Kiv::Entity const* const entity = kivNotifierEntity();
   if (!entity || !collection || collection->kind != Kind::childCollection) return;
+  Pin const entityPin(*entity);
   for (NodeIterator it = walk(collection->members(*entity)); it; ++it) {
     entity->readCountInc();
     remountChild(*this, &childAt(collection->memberOf(*it)));
@@ -114,9 +130,10 @@ bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const
   if (!collection || !collection->childTable || !attr || attr->name().view() != collection->name) return false;
 
   Ptr<ReplicatedEntity> const entity = Kiv::dynamicCast<ReplicatedEntity>(child);
-  if (!entity || &entity->logTable() != &collection->childTable() || !entity->rawParent()) return true;
+  if (!out || !entity || &entity->logTable() != &collection->childTable() || !entity->rawParent()) return true;
   if (Ptr<Adapter> const directory = parentType.own(entity->rawParent()->kivNboAttrLogSa(out))) {
     if (directory->hasFlag(Adapter::flagArriving)) directory->doThrowArriving();
+    entity->wasChangedSilentlyIs(true);  // it jumps the queue, so the peer may have any other child under the key
     Flags const flags = flagsWithout(*directory, neverInherited);
     directory->doFixChildFlags(
         announceChild(*directory, *collection, flags, *entity, Adapter::childAux, directory->msgChannel()));

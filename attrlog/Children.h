@@ -17,7 +17,11 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const&, Watcher::
 void sendChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
 
 // While a child-added message is applied: gives the child an adapter, with the entity id that comes next.
-void adoptChild(Adapter& directory, Kiv::Entity& child);
+void adoptChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
+
+// Before a change of the child's key is sent or marked. If the key is owed already, that may be for the removal of
+// another child, which the peer will now never hear of.
+void noteReplacement(Adapter const& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
 
 // Returns the adapter that was remounted, if any. `child` may be null.
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child);

@@ -149,9 +149,10 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
 void Adapter::handleAttrDeserialization(AttributeId id, DeserializationOptions options, U32 size, Ptr<In> const& in) {
   // The watchers that hear of the change may let go of any of these.
   Pin const pin(*this);
-  Ptr<Kiv::Entity> const entity = kivNotifierEntity();
+  Kiv::Entity* const entity = kivNotifierEntity();
   Ptr<In> const source = in || !output() ? in : output()->reverseLog();
   if (!source || !entity) return;
+  Pin const entityPin(*entity);
 
   IsActiveAnchor applying;
   if (!in) {

@@ -68,7 +68,8 @@ void sendScalar(Adapter& adapter, LoggedAttribute const& scalar) {
 void sendMember(Adapter& adapter, LoggedAttribute const& collection, void const* key, void const* member) {
   bool const isChild = member && collection.kind == Kind::childCollection;
   Gate const verdict = changeGate(adapter, collection);
-  if (verdict == Gate::applying && isChild) adoptChild(adapter, childAt(member));
+  if (verdict == Gate::applying && isChild) adoptChild(adapter, collection, key, childAt(member));
+  if (verdict == Gate::open && isChild) noteReplacement(adapter, collection, key, childAt(member));
   if (verdict != Gate::open || !goesOutNow(adapter, collection, key)) return;
   if (isChild) return sendChild(adapter, collection, key, childAt(member));
 

@@ -32,8 +32,9 @@ bool isMarked(Adapter const& adapter, LoggedAttribute const& collection, Kiv::Ma
 // One walk is enough, since it misses no member that stays. Walking again until nothing changes would never end
 // with a watcher that puts back each child that goes.
 void markOrSweep(Adapter& adapter, LoggedAttribute const& collection, Adapter::AttrTransactionType type) {
-  Ptr<Kiv::Entity> const entity = adapter.kivNotifierEntity();
+  Kiv::Entity* const entity = adapter.kivNotifierEntity();
   if (!entity || type == Adapter::transactionAbort) return;
+  Kiv::PtrInterface::Pin const pin(*entity);
   for (NodeIterator it = walk(collection.members(*entity)); it; ++it) {
     if (type == Adapter::transactionBegin) {
       mark(adapter, collection, *it);

@@ -135,7 +135,7 @@ MemberOf<row> create(OwnerOf<row>& owner, KeyOf<row> const& key, auto const&... 
   (owner.*row.map).insert(key, member);
   if constexpr (isChild) {
     if (replaced) replaced->value()->parentIs(nullptr);
-    member->wasChangedSilentlyIs(static_cast<bool>(replaced));
+    member->wasChangedSilentlyIs(true);
     member->parentAttrIdIs(row.id);
     Kiv::PtrInterface::Pin const pin(owner);  // no Ptr may hold it yet
     member->parentIs(&owner);
@@ -168,6 +168,7 @@ MemberOf<row> findOrCreate(OwnerOf<row>& owner, KeyOf<row> const& key, auto cons
     return entry->value();
   }
   MemberOf<row> member = create<row>(owner, key, arguments...);
+  if constexpr (row.kind == Kind::childCollection) member->wasChangedSilentlyIs(false);
   changed<row>(owner, key);
   return member;
 }

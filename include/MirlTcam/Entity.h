@@ -23,7 +23,7 @@
 // Watchers are called before the mutator returns: attribute-log adapters first, the others in the order in which
 // they registered. A callback may change, register, unregister and release anything. An exception that it throws
 // goes to its watcher's onNotificationException(), and the remaining watchers are still called.
-// A watcher must not keep a reference that it takes to a dying entity: the entity is freed all the same.
+// A watcher must not keep a reference that it takes to a dying entity: once the destructor runs, it is freed anyway.
 #pragma once
 
 #include <MirlTcam/Schema.h>

@@ -1,5 +1,7 @@
 #include <AradTcamDbMgrTypes.h>
 
+#include <Kiv/KivType.h>
+
 #include <gtest/gtest.h>
 
 #include "attrlog/Rig.h"
@@ -54,10 +56,25 @@ TEST_F(Attachment, AttachingAgainBringsBackAnAdapterThatWasTakenOffWithWhatItOwe
   }
 }
 
+TEST_F(Attachment, AnnouncingAChildAgainBringsBackItsAdapter) {
+  auto const dbs = tcamDbStatusDirFactory("dbs");
+  attach(dbs);
+  auto const kept = dbs->dbInfoIs(dbMpls)->kivNboAttrLogSaDel(out);
+  dbs->dbInfoNotify(dbMpls);
+  EXPECT_EQ(demuxer->reactor(kept->entityId()), kept);
+}
+
 TEST_F(Attachment, AWeakAdapterLeavesAnEntityThatHasNoOwnerAlive) {
-  TcamRequestDir unowned("unowned");
+  TcamDbStatusDir unowned("unowned");
   auto const adapter = unowned.kivNboAttrLogSaIs(live | Sa::flagWeakReference, 0, out, nullptr);
+  adapter->kivOnInit();
+  Kiv::KivType const* const type = unowned.fwkType();
+  type->childAttrLogIs(type->type_Attr()->attr("dbInfo"), unowned.newDbInfo(dbMpls), out);
+  apply(*adapter, 259, payload(dp, U8{1}));
+  adapter->handleAttrTransaction(259, Sa::transactionBegin, 0);
+  adapter->doRemountSelf(nullptr);
   EXPECT_EQ(adapter->kivNotifierEntity(), &unowned);
+  adapter->release();
 }
 
 TEST_F(Attachment, AnAdapterOfAForeignClassIsReplaced) {

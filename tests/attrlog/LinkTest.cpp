@@ -68,16 +68,30 @@ TEST_F(Linked, AMirrorAnswersOnlyWhenAllOfItIsIn) {
   EXPECT_FALSE(source->wantsWrite() || mirror->wantsWrite());
 }
 
-TEST_F(Linked, AMirrorAnswersAlsoWhenTheLastChildThatWasOwedHasGone) {
-  for (U32 q = 0; q < 176; ++q) dbs->dbInfoIs(dbMpls)->qualifierIs(TcamQualifier{q}, {});
+TEST_F(Linked, AMirrorAnswersOnTimeWhateverBecomesOfTheLastChildThatIsOwed) {
+  std::function<void()> const events[] = {
+      [&] { dbs->dbInfoDel(dbMpls); },
+      [&] { dbs->dbInfoNotify(dbMpls); },
+      [&] {
+        Ptr<Out> const out = outputOf(dbs);
+        auto const kept = dbs->kivNboAttrLogSaDel(out);
+        settle();
+        dbs->kivNboAttrLogSaIs(kept->kiv_bitSet(), 0, out, nullptr);
+      },
+  };
   dbs->pmfProfileIs(Kiv::String8(std::string(30'000, 'p')));
-  source->publish(dbs, Link::readOnly);
-  source->pump();
-  ASSERT_FALSE(dbs->kivNboAttrLogSa(outputOf(dbs))->flowOut());
-  ASSERT_TRUE(dbs->dbInfo(dbMpls)->kivNboAttrLogSa(outputOf(dbs))->flowOut());
-  dbs->dbInfoDel(dbMpls);
-  settle();
-  EXPECT_EQ(describe(mirror->entity("dbs")), describe(dbs));
+  for (auto const& event : events) {
+    for (U32 q = 0; q < 176; ++q) dbs->dbInfoIs(dbMpls)->qualifierIs(TcamQualifier{q}, {});
+    connect();
+    source->publish(dbs, Link::readOnly);
+    source->pump();
+    ASSERT_FALSE(dbs->kivNboAttrLogSa(outputOf(dbs))->flowOut());
+    ASSERT_TRUE(dbs->dbInfo(dbMpls)->kivNboAttrLogSa(outputOf(dbs))->flowOut());
+    event();
+    outputOf(dbs)->limitIs(Out::maxMessageSize() + 200);
+    while (!mirror->entity("dbs")) ASSERT_TRUE(source->wantsWrite() && source->pump() && mirror->pump());
+    EXPECT_EQ(describe(mirror->entity("dbs")), describe(dbs));
+  }
 }
 
 TEST_F(Linked, AMegabyteDoesNotHoldUpAnotherEntity) {
@@ -323,23 +337,50 @@ TEST_F(Linked, ADeclaredLengthAllocatesNothing) {
 }
 
 TEST_F(Linked, AMessageForAChildThatHasGoneIsDropped) {
-  dbs->dbInfoIs(dbMpls);
   auto const copy = mirrored(dbs);
-  copy->dbInfo(dbMpls)->storageIs(dbNimb);
-  auto const removed = dbs->dbInfoDel(dbMpls);
-  settle();
-  EXPECT_EQ(removed->storage(), dbInternal);
-  EXPECT_TRUE(source->isOpen() && copy->dbInfoMap().empty());
+  for (bool const isHeldBack : {false, true}) {
+    dbs->dbInfoIs(dbMpls);
+    settle();
+    copy->dbInfo(dbMpls)->storageIs(dbNimb);
+    mirror->pump();
+    if (isHeldBack) dbs->pmfProfileIs(Kiv::String8(std::string(200'000, 'p')));
+    auto const removed = dbs->dbInfoDel(dbMpls);
+    settle();
+    EXPECT_EQ(removed->storage(), dbInternal);
+    EXPECT_TRUE(source->isOpen() && copy->dbInfoMap().empty());
+  }
+}
+
+TEST_F(Linked, APeerThatMayOnlyReadCostsNothingByWritingToChildrenThatHaveGone) {
+  TappedLink const link;
+  link->publish(dbs, Link::readOnly);
+  std::string writes;
+  for (U64 serial = 2; serial < 100; ++serial) {
+    link.drain();
+    dbs->dbInfoIs(dbMpls);
+    link.drain();
+    dbs->dbInfoDel(dbMpls);
+    writes += frame(EntityId::own(serial).mirrored(), 259, dbNimb);
+  }
+  EXPECT_EQ(allocationsIn([&] { link.feed(writes); }), 0U);
 }
 
 TEST_F(Linked, AChildThatTakesAnothersPlaceKeepsNothingOfIt) {
-  dbs->dbInfoIs(dbMpls)->storageIs(dbNimb);
-  dbs->dbInfo(dbMpls)->actionIs(dp, {});
   auto const copy = mirrored(dbs);
-  dbs->newDbInfo(dbMpls);
-  dbs->dbInfoNotify(dbMpls);
-  settle();
-  EXPECT_EQ(describe(copy), describe(dbs));
+  for (auto const replace : {&TcamDbStatusDir::newDbInfo, &TcamDbStatusDir::dbInfoIs}) {
+    for (bool const isHeldBack : {false, true}) {
+      dbs->dbInfoIs(dbMpls)->storageIs(dbNimb);
+      dbs->dbInfo(dbMpls)->actionIs(dp, {});
+      settle();
+      if (isHeldBack) dbs->pmfProfileIs(Kiv::String8(std::string(40'000 + dbs->writeCount(), 'p')));
+      if (isHeldBack || replace == &TcamDbStatusDir::dbInfoIs) dbs->dbInfoDel(dbMpls);
+      (*dbs.*replace)(dbMpls);
+      settle();
+      dbs->dbInfoNotify(dbMpls);
+      settle();
+      EXPECT_EQ(describe(copy), describe(dbs));
+    }
+  }
 }
 
 TEST_F(Linked, AChildThatWasFilledSilentlyArrivesWholeOnceItIsAnnounced) {
@@ -358,7 +399,7 @@ TEST_F(Linked, AChildThatWasFilledSilentlyArrivesWholeOnceItIsAnnounced) {
 }
 
 TEST_F(Linked, AChildAttachedThroughItsDirectorysTypeArrivesWholeAndItsChangesFollow) {
-  auto const copy = mirrored(dbs);
+  auto const copy = mirrored(dbs, Link::readOnly);
   auto const child = dbs->newDbInfo(dbMpls);
   child->newQualifier(fid, {});
   dbs->fwkType()->childAttrLogIs(dbs->fwkType()->type_Attr()->attr("dbInfo"), child, outputOf(dbs));
@@ -367,6 +408,9 @@ TEST_F(Linked, AChildAttachedThroughItsDirectorysTypeArrivesWholeAndItsChangesFo
     settle();
     EXPECT_EQ(describe(copy), describe(dbs));
   }
+  copy->dbInfo(dbMpls)->orBitsIs(U4(1));
+  settle();
+  EXPECT_FALSE(source->isOpen()) << "it is as read-only as its directory";
 }
 
 TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
@@ -392,6 +436,21 @@ TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
     settle();
   }
   EXPECT_TRUE(source->isOpen());
+}
+
+TEST_F(Linked, AnAnnouncementThatWasHeldBackDoesNotUndoTheChangesThatItCrosses) {
+  auto const copy = mirrored(dbs);
+  for (bool const isPeersFirst : {false, true}) {
+    dbs->pmfProfileIs(Kiv::String8(std::string(40'000, isPeersFirst ? 'p' : 'q')));
+    dbs->dbInfoIs(dbMpls);
+    copy->dbInfoIs(dbMpls)->reservedBankIs(6);
+    if (isPeersFirst) mirror->pump();
+    for (int i = 0; i < 3; ++i) source->pump();
+    copy->dbInfo(dbMpls)->reservedBankIs(7);
+    settle();
+    for (auto const& end : {dbs, copy}) EXPECT_EQ(end->dbInfoDel(dbMpls)->reservedBank(), 7) << isPeersFirst;
+    settle();
+  }
 }
 
 TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
@@ -446,9 +505,26 @@ TEST_F(Linked, ACloseIsCleanAlsoWhenTheLastChangeHasFilledTheSocket) {
   EXPECT_EQ(mirror->error(), "");
 }
 
-TEST_F(Linked, ACloseThatLeavesAChangeOfOursUnreadIsNotClean) {
-  mirrored(requests)->requestIs(request(1));
-  mirror->pump();
+TEST_F(Linked, ACloseThatLeavesAChangeOfOursUnsentOrUnreadIsNotClean) {
+  for (bool const isSent : {false, true}) {
+    connect();
+    mirrored(requests)->requestIs(request(1));
+    if (isSent) mirror->pump();
+    mirror->mount(dbs);
+    source = nullptr;
+    settle();
+    EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");
+    mirror->mount(grants);
+    EXPECT_TRUE(dbs->notifieeList().empty() && grants->notifieeList().empty());
+  }
+}
+
+TEST_F(Linked, ACloseRightAfterAChangeThatWasDroppedIsNotClean) {
+  mirrored(dbs)->dbInfoIs(dbMpls);
+  dbs->dbInfoIs(dbMpls);
+  dbs->dbInfoDel(dbMpls);
+  settle();
+  dbs->dbInfo(dbMpls)->storageIs(dbNimb);
   source = nullptr;
   settle();
   EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");

@@ -89,6 +89,9 @@ void checkSenders(Rig const& rig, Ptr<Adapter> const& adapter, Kiv::AttributeId 
   EXPECT_EQ(written([&] { single(false); }), announced);
   EXPECT_EQ(written([&] { EXPECT_TRUE((*adapter.*sendAll)()); }), announced);
   EXPECT_EQ(rig.take(), Lines{std::to_string(id)});
+  if constexpr (isValue) {
+    EXPECT_NE(written([&] { (*adapter.*sendOne)(key, {}, false); }), announced);
+  }
   EXPECT_EQ(written([&] { single(true); }), hex(frame(adapter->entityId(), -id, key)));
 }
 
@@ -294,6 +297,12 @@ TEST_F(Send, AChildIsAnnouncedAgainUnlessItsFlagsForbidIt) {
   EXPECT_EQ(take(), Lines{});
   type->childAttrLogIs(collection, child, out);
   EXPECT_EQ(take(), Lines{"258"});
+
+  adapter->flagIs(Sa::flagArriving, true);
+  EXPECT_THROW(type->childAttrLogIs(collection, child, out), Kiv::ReadOnlyException);
+  Ptr<Sa> const withoutOutput = new TcamDbStatusDir::KivNboAttrLogSa(live, dbs, 0, nullptr, nullptr);
+  type->childAttrLogIs(collection, child, nullptr);
+  EXPECT_EQ(take(), Lines{});
 }
 
 TEST_F(Send, AChildWithoutAnIdStopsThePassAndALostRecordIsWrittenAgain) {

@@ -37,13 +37,15 @@ class KIV_EXPORT Entity : public PtrInterface {
   // A child does not keep its parent alive: whoever sets a parent clears it before the parent goes. Clearing it
   // takes the child off the logs on which it travelled with that parent.
   Ptr<Entity> parent() const { return parent_; }
-  Entity* rawParent() const { return parent_; }  // safe also while no Ptr holds the parent
   void parentIs(Ptr<Entity> const&);
+  // For a parent that no Ptr may hold yet, which the result of parent() would delete when it goes.
+  Entity* rawParent() const { return parent_; }
   // The collection of the parent that holds this entity.
   AttributeId parentAttrId() const { return parentAttrId_; }
   void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
-  // Whether it has taken a member, or another child's place, without that being counted or announced.
-  bool wasChangedSilently() const { return wasChangedSilently_; }
+  // Whether a peer that is told to make this child gets its equal: it has not been changed, not even silently, and
+  // has taken the place of no other that the peer may still have.
+  bool isUntouched() const { return writeCount_ == 0 && !wasChangedSilently_; }
   void wasChangedSilentlyIs(bool silently) { wasChangedSilently_ = silently; }
 
   // How often the entity has been changed and read, modulo 2^32.
@@ -64,7 +66,8 @@ class KIV_EXPORT Entity : public PtrInterface {
   // Makes the adapter on `out`, or gives the existing one the notification bits of `flags`.
   virtual ValidPtr<KivNboAttrLogSa> kivNboAttrLogSaIs(PtrInterface::NotifieeConst::Kiv_BitSet flags, U32 aux,
                                                       Ptr<NboAttrLog::Out> const& out, PtrInterface* owner);
-  // Takes the adapter on this output from the demultiplexer and returns it.
+  // Takes the adapter on this output from the demultiplexer and returns it. What it owes is not sent, and the link
+  // no longer answers for the entity, unless that adapter is kept and attached again.
   virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&);
 
  protected:

@@ -38,6 +38,7 @@ class KIV_EXPORT KivType : public Entity {
                                 PtrInterface* owner) const;
 
   // Puts a member of the collection `attr` of this type on its parent's log. Does nothing for any other object.
+  // It writes at once, whatever the buffer limit. In a mirror whose first full state is not in, it raises instead.
   virtual void childAttrLogIs(Ptr<KivAttr const> const& /*attr*/, Ptr<PtrInterface> const& /*child*/,
                               Ptr<NboAttrLog::Out> const&) const {}
 

@@ -70,6 +70,7 @@ void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
   if (adapter->secondId_) reactors_.try_emplace(adapter->secondId_, adapter);
+  peerMayWrite_ |= !adapter->hasFlag(StreamAdapter::flagReadOnlyProxy);
   if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
 }
 
@@ -77,7 +78,7 @@ Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   auto const node = reactors_.extract(id);
   if (!node) return nullptr;
   StreamAdapter& adapter = *node.mapped();
-  adapter.leftOwing_ = static_cast<bool>(adapter.flow_);
+  adapter.leftOwing_ = adapter.flow_ || firstStates_.contains(adapter.kivNotifierEntity());
   idsDel(adapter);
   flowOutDel(adapter);
   return node.mapped();
@@ -108,7 +109,7 @@ void Demuxer::deliver(MsgHeader const& header) {
   Ptr<StreamAdapter> const adapter = reactor(header.entityId);
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
-    dropped_.insert(header.entityId);
+    if (peerMayWrite_) dropped_.insert(header.entityId);
     return;
   }
   In& in = *out_->reverseLog();

@@ -142,7 +142,7 @@ void Link::acceptSynced() {
   EntityId const id = in_->nextEntityId();
   if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
   Mirror& mirror = it->second;
-  if (std::exchange(mirror.isSynced, true)) return;
+  mirror.isSynced = true;
 
   auto const admitWrites = [&](Ptr<Entity> const& entity) {
     if (Ptr<StreamAdapter> const adapter = entity->kivNboAttrLogSa(out_))
@@ -257,7 +257,7 @@ bool Link::transmit() {
 bool Link::isMidway() const {
   auto const isArriving = [](auto const& named) { return named.second.id && !named.second.isSynced; };
   return !out_->bytes().empty() || demuxer_->owesAnything() || demuxer_->awaitsAnything() ||
-         std::ranges::any_of(mirrors_, isArriving);
+         demuxer_->hasReportsToSend() || std::ranges::any_of(mirrors_, isArriving);
 }
 
 void Link::close(String8 const& reason) {

@@ -37,9 +37,13 @@ void StreamAdapter::kivOnInit() {
 void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool live) {
   Pin const pin(*this);
   if (id_ && id_ != id) {
-    bool const staysOnLog = id && demuxer && demuxer == streamDemuxer() && !id.isShared() && !id_.isShared();
-    staysOnLog ? demuxer->idsDel(*this) : leaveDemuxer();
-    secondId_ = !staysOnLog ? EntityId() : id.isPeers() == id_.isPeers() ? secondId_ : id_;
+    if (demuxer && demuxer == streamDemuxer()) {
+      demuxer->idsDel(*this);
+      if (id.isPeers() != id_.isPeers()) secondId_ = id_;
+    } else {
+      leaveDemuxer();
+      secondId_ = {};
+    }
   }
   id_ = id;
   if (demuxer && id_) demuxer->reactorIs(this);
@@ -54,12 +58,10 @@ void StreamAdapter::rejoin() {
 }
 
 void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const& child) {
-  // The peer makes the child with its defaults, or keeps the one that it has under the key. So one that has changed
-  // in any way since it was made needs its whole state sent, and only a pass does that unasked.
-  Entity const* const entity = child->kivNotifierEntity();
-  bool const mayDiffer = entity && (entity->writeCount() != 0 || entity->wasChangedSilently());
   child->goLive();
-  if (mayDiffer && !hasFlag(flagInFlowOut)) child->doThis();
+  // The peer makes the child with its defaults, or keeps the one that it has under the key.
+  Entity const* const entity = child->kivNotifierEntity();
+  if (entity && !entity->isUntouched() && !hasFlag(flagInFlowOut)) child->doThis();
 }
 
 void StreamAdapter::doThis() {

@@ -95,6 +95,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   std::map<Entity const*, FirstState> firstStates_;
   std::vector<Entity const*> paid_;  // those of them whose last flow has ended; another may have begun
   std::set<EntityId> dropped_;
+  bool peerMayWrite_ = false;  // to any entity; until then it has no change to lose, and dropped_ stays empty
   U32 unknownEnums_ = 0;
 };
 

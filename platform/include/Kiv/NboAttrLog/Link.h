@@ -28,7 +28,8 @@ class KIV_EXPORT Link : public PtrInterface {
   // Owns the socket, even if it raises a RangeException for a limit below 64 KiB.
   static Ptr<Link> open(int socket, std::size_t bufferLimit = std::size_t{256} * 1024);
   // Hands the socket what it will take without waiting, and closes it. The peer sees a clean close if that was all
-  // that was owed, and nothing that it has sent was left unread.
+  // that was owed, and nothing that it has sent was left unread. That ends the link for every process that
+  // shares the socket, so a forked one must not destroy a link that the other goes on using.
   ~Link() override;
 
   // Both hold the entity, and raise a NameInUseException if it, its parent, a child of it or its name in that

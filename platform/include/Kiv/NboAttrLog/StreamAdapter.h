@@ -62,6 +62,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // Returns to a demultiplexer from which it was taken. If it owed anything then, it now owes the whole state.
   void rejoin();
   // Makes the adapter of a child that has just been announced live, and has it send whatever the child holds.
+  // Inside a pass the second is left to the caller.
   void doFixChildFlags(Ptr<StreamAdapter> const& child);
   // Owes the peer the entity's whole state.
   void doThis();
