@@ -468,14 +468,23 @@ TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
       },
   };
   for (auto const cross : crossings) {
-    connect();
-    qualifiers->qualifierStatusDelAll();
-    mirrored(qualifiers)->qualifierStatusIs("q", 1, true, 8);
-    cross(*qualifiers);
-    settle();
-    qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
-    settle();
-    EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
+    // The other end may announce the child again before it reports the change that it dropped.
+    for (bool const announcedAgain : {false, true}) {
+      connect();
+      qualifiers->qualifierStatusDelAll();
+      auto const copy = mirrored(qualifiers);
+      copy->qualifierStatusIs("q", 1, true, 8);
+      cross(*qualifiers);
+      settle();
+      qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
+      if (announcedAgain) copy->qualifierStatusNotify("q");
+      settle();
+      if (announcedAgain && source->isOpen()) {
+        EXPECT_EQ(describe(copy), describe(qualifiers));  // the announcement has settled it
+      } else {
+        EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
+      }
+    }
   }
 }
 

@@ -163,10 +163,12 @@ void Link::applyControl(AttributeId message) {
   } else if (message == closeMessage) {
     close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
   } else if (message == droppedMessage) {
-    // Had the peer removed the entity, or made it anew, that would have come first.
+    // Had the peer removed the entity, or made it anew, that would have come first. Either would have freed an id
+    // that the peer gave, so one that is still held here explains nothing, even if the entity now goes by another.
     EntityId const id = in_->nextEntityId();
     Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
-    if (Entity const* const entity = adapter && adapter->entityId() == id ? adapter->kivNotifierEntity() : nullptr) {
+    bool const isExplained = !adapter || (adapter->entityId() != id && !id.isPeers());
+    if (Entity const* const entity = isExplained ? nullptr : adapter->kivNotifierEntity()) {
       throwRangeException(
           String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
     }
