@@ -126,7 +126,10 @@ bool AradTcamDbMgrSm::acceptAnswer(TcamGrant const& grant) {
     }
   }
   inuseTcamBankMap_ = grant.allocation();
-  if (holdsBank()) bankAllocationFailure_ = false;
+  if (holdsBank()) {
+    bankAllocationFailure_ = false;
+    nestedAsks_ = 0;
+  }
   return true;
 }
 

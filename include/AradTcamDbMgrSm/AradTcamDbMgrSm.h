@@ -124,7 +124,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
 
   // An owner in this process answers inside the request, so steps can nest.
   U32 answeredId_ = 0;
-  int nestedAsks_ = 0;  // requests for a bank that are under way, since the last release or error
+  int nestedAsks_ = 0;  // requests for a bank that are under way, since the last grant, release or error
 };
 
 // Watches an entity for the manager that owns it, and keeps that entity alive.

@@ -190,6 +190,24 @@ TEST_F(Manager, CountsOnlyEmptyAnswersInARowTowardsGivingUp) {
   EXPECT_EQ(manager->bankId(), 5);
 }
 
+// An owner in this process that takes the bank back at once, some times, each time after it has granted it.
+TEST_F(Manager, DoesNotCountEmptyAnswersThatAGrantSeparates) {
+  int revoked = 0;
+  auto const owner = Support::listen(requests, [&](auto...) {
+    TcamRequest const sent = requests->request(key);
+    if (sent.numBanks() == 0) return answer(sent.requestId(), 0);
+    answer(sent.requestId(), bank(5));
+    if (revoked == 2 * AradTcamDbMgrSm::maxEmptyAnswers) return;
+    ++revoked;
+    answer(sent.requestId(), 0);
+  });
+  start();
+  config->reqCountIs(1);
+  EXPECT_EQ(revoked, 2 * AradTcamDbMgrSm::maxEmptyAnswers);
+  EXPECT_EQ(manager->bankId(), 5);
+  EXPECT_FALSE(manager->bankReqPending());
+}
+
 TEST_F(Manager, DoesNotCountErrorsTowardsGivingUp) {
   auto const owner = Support::listen(requests, [&](auto...) {
     U32 const id = requests->request(key).requestId();
