@@ -78,6 +78,17 @@ TEST_F(Linked, AMirrorAnswersOnTimeWhateverBecomesOfTheLastChildThatIsOwed) {
         settle();
         dbs->kivNboAttrLogSaIs(kept->kiv_bitSet(), 0, out, nullptr);
       },
+      [&] {
+        Ptr<Out> const out = outputOf(dbs);
+        auto const child = dbs->dbInfo(dbMpls);
+        auto const kept = child->kivNboAttrLogSaDel(out);
+        settle();
+        child->kivNboAttrLogSaIs(kept->kiv_bitSet(), kept->aux(), out, nullptr);
+      },
+      [&] {
+        auto const kept = dbs->dbInfo(dbMpls)->kivNboAttrLogSaDel(outputOf(dbs));
+        dbs->dbInfoDel(dbMpls);
+      },
   };
   dbs->pmfProfileIs(Kiv::String8(std::string(30'000, 'p')));
   for (auto const& event : events) {

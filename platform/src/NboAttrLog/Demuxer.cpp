@@ -79,6 +79,8 @@ Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   if (!node) return nullptr;
   StreamAdapter& adapter = *node.mapped();
   adapter.leftOwing_ = adapter.flow_ || firstStates_.contains(adapter.kivNotifierEntity());
+  // Its part of a first full state stays owed until it comes back.
+  if (adapter.flow_) adapter.firstStateOwed_ = std::exchange(adapter.flow_->publication_, nullptr);
   idsDel(adapter);
   flowOutDel(adapter);
   return node.mapped();
@@ -150,7 +152,7 @@ Ptr<FlowOut> Demuxer::createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDe
     if (root && adapter->aux() == StreamAdapter::childAux) root = root->rawParent();
     if (auto const it = firstStates_.find(root); it != firstStates_.end()) {
       adapter->flow_->publication_ = root;
-      ++it->second.flows;
+      if (std::exchange(adapter->firstStateOwed_, nullptr) != root) ++it->second.flows;
     }
   }
   return adapter->flow_;
@@ -161,9 +163,13 @@ void Demuxer::flowOutDel(StreamAdapter& adapter) {
   if (!flow) return;
   adapter.freeResyncState(flow);
   flowsOut_.remove(*flow);
-  if (flow->publication_ && --firstStates_[flow->publication_].flows == 0) paid_.push_back(flow->publication_);
+  if (flow->publication_) firstStatePartDel(flow->publication_);
   adapter.flow_ = nullptr;
   adapter.flagIs(StreamAdapter::flagFlowControlled, true);
+}
+
+void Demuxer::firstStatePartDel(Entity const* publication) {
+  if (--firstStates_[publication].flows == 0) paid_.push_back(publication);
 }
 
 bool Demuxer::runPass(FlowOut& flow) {

@@ -11,7 +11,7 @@ StreamAdapter::StreamAdapter(Kiv_BitSet flags, U32 aux, Ptr<Out> out, PtrInterfa
   kiv_bitSetIs(flags);
 }
 
-StreamAdapter::~StreamAdapter() = default;
+StreamAdapter::~StreamAdapter() { firstStateOwedDel(); }
 
 StreamAdapter::SyncMode StreamAdapter::SyncModeInstance(U32 number) {
   if (number > resyncing) throwRangeException("SyncMode");
@@ -28,6 +28,12 @@ void StreamAdapter::leaveDemuxer() {
   if (!demuxer) return;
   demuxer->flowOutDel(*this);
   if (demuxer->reactor(id_) == this) demuxer->reactorDel(id_);
+}
+
+// One that will not come back owes nothing: its entity has gone from the publication, or is no longer replicated.
+void StreamAdapter::firstStateOwedDel() {
+  Entity const* const publication = std::exchange(firstStateOwed_, nullptr);
+  if (Demuxer* const demuxer = publication ? streamDemuxer() : nullptr) demuxer->firstStatePartDel(publication);
 }
 
 void StreamAdapter::kivOnInit() {
@@ -87,6 +93,7 @@ void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
 void StreamAdapter::release() {
   Pin const pin(*this);
   leaveDemuxer();
+  firstStateOwedDel();
   notifierIs(nullptr);
 }
 

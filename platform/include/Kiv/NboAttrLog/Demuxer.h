@@ -65,6 +65,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
 
   // Call it before the adapter owes that state.
   void awaitFirstState(StreamAdapter const&);
+  // One of the flows that the publication waits for will not run.
+  void firstStatePartDel(Entity const* publication);
   bool hasReportsToSend() const { return !paid_.empty() || hasDropsToReport(); }
   // False if there were none.
   bool sendReports();

@@ -132,6 +132,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
 
   void goLive();
   void leaveDemuxer();
+  void firstStateOwedDel();
 
   U32 aux_;
   Ptr<NboAttrLog::Out> out_;
@@ -139,6 +140,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   EntityId id_;
   EntityId secondId_;  // the last one from the end that did not give id_
   bool leftOwing_ = false;
+  Entity const* firstStateOwed_ = nullptr;  // the publication that waits for it, since it left with its part unsent
   bool unified_ = false;
   SyncMode syncMode_ = incremental;
   Ptr<NboAttrLog::FlowOut> flow_;
