@@ -100,6 +100,34 @@ TEST_F(Receive, AWatcherMayDropTheAdapterThatIsApplying) {
   EXPECT_EQ(requests->notifieeList().size(), 2U);
 }
 
+TEST_F(Receive, AWatcherMayDropTheAdapterThatIsSweeping) {
+  Sa& adapter = *attach(dbs);
+  apply(adapter, 258, payload(dbMpls, childId));
+  apply(adapter, 258, payload(dbIpPacl, EntityId::own(8)));
+  adapter.handleAttrTransaction(258, Sa::transactionBegin, 0);
+  auto const dropper = reactTo(dbs, [&] { dbs->kivNboAttrLogSaDel(out); });
+  std::vector<std::size_t> watchers;
+  auto const witness = reactTo(dbs, [&] { watchers.push_back(dbs->notifieeList().size()); });
+  adapter.handleAttrTransaction(258, Sa::transactionEnd, 0);
+  EXPECT_TRUE(dbs->dbInfoMap().empty());
+  EXPECT_EQ(watchers, (std::vector<std::size_t>{3, 3})) << "the adapter lasts until the sweep ends";
+  EXPECT_EQ(dbs->notifieeList().size(), 2U);
+}
+
+// Fails under AddressSanitizer if the entity goes while the message is applied.
+TEST_F(Receive, AWatcherMayDropTheEntityThatIsApplied) {
+  auto const adapter = attach(requests, live | Sa::flagWeakReference);
+  std::size_t watchers = 0;
+  auto const dropper = listenWeakly(requests, [&](auto...) {
+    if (!requests) return;
+    watchers = requests->notifieeList().size();
+    requests = nullptr;
+  });
+  apply(*adapter, 258, payload(request(1)));
+  EXPECT_EQ(watchers, 2U);
+  EXPECT_FALSE(adapter->kivNotifierEntity());
+}
+
 TEST_F(Receive, ATransactionSweepsWhatWasNotSentAgain) {
   for (U32 chip = 0; chip < 3; ++chip) requests->requestIs(request(chip));
   auto const adapter = attach(requests);

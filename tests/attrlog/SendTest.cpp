@@ -93,6 +93,11 @@ void checkSenders(Rig const& rig, Ptr<Adapter> const& adapter, Kiv::AttributeId 
     EXPECT_NE(written([&] { (*adapter.*sendOne)(key, {}, false); }), announced);
   }
   EXPECT_EQ(written([&] { single(true); }), hex(frame(adapter->entityId(), -id, key)));
+
+  adapter->flagIs(Sa::flagMuted, true);
+  EXPECT_EQ(written([&] { EXPECT_FALSE((*adapter.*sendAll)()) << "a muted adapter comes back to the collection"; }),
+            "");
+  adapter->flagIs(Sa::flagMuted, false);
 }
 
 #define CHECK_SENDERS(entity, id, c, C)                                                                               \
