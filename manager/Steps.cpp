@@ -145,7 +145,7 @@ void AradTcamDbMgrSm::doMaybeAllocOrFreeTcamBank() {
     // Asking again for a bank that we cannot use would get the same answer without end.
     if (grant.numBanks() != 0 && !usableBank(grant)) return;
     // An owner in this process that keeps granting nothing would otherwise use up the stack.
-    if (nestedAsks_ >= maxEmptyAnswers) return;
+    if (nestedAsks_ >= maxEmptyAnswers || askDepth_ >= maxNestedAsks) return;
     trace(101, 3, this, trace.step, " doAllocateTcamBank");
     doAllocateTcamBank();
   } else if (*count == 0 && holdsBank()) {
@@ -168,6 +168,7 @@ U32 AradTcamDbMgrSm::sendRequest(U32 numBanks) {
     int outer;
     ~UnderWay() { count = outer; }
   } const underWay{nestedAsks_, std::exchange(nestedAsks_, numBanks != 0 ? nestedAsks_ + 1 : 0)};
+  UnderWay const depth{askDepth_, std::exchange(askDepth_, askDepth_ + (numBanks != 0 ? 1 : 0))};
   aradTcamRequest_->requestIs({ownKey(), requestId, inuseTcamBankMap_, numBanks, Kbp::TcamBankMap(), 0,
                                Kbp::LsnBankMap(), 0, VaqTcam::TcamKeyVersion(0)});
   return requestId;

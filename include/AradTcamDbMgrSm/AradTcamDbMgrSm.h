@@ -20,8 +20,9 @@ namespace Hardware::Mirl::AradTcamDbMgr {
 // again until reqCount changes. Destroying it releases no bank.
 //
 // After an answer that grants nothing it asks again at once. An owner in the same process answers inside the request,
-// so there it stops after maxEmptyAnswers such answers in a row, until reqCount changes. Nothing else limits the
-// nesting: each round that a client starts from a status callback then takes more of the stack.
+// so there it stops after maxEmptyAnswers such answers in a row, or once maxNestedAsks requests for a bank are under
+// way at once, until reqCount changes. Nothing else limits the nesting: each round that a client starts from a status
+// callback then takes more of the stack.
 class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
  public:
   template <class Watched>
@@ -31,6 +32,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
 
   static constexpr U8 bankIdNull = TcamBankRequestStatus::noBank;
   static constexpr int maxEmptyAnswers = 16;
+  static constexpr int maxNestedAsks = 256;  // requests for a bank under way at once, however they were answered
 
   // A null entity raises a RangeException.
   static Kiv::Ptr<AradTcamDbMgrSm> AradTcamDbMgrSmIs(AradTcam::Database const& tcamDb,
@@ -125,6 +127,7 @@ class KIV_EXPORT AradTcamDbMgrSm : public Kiv::PtrInterface {
   // An owner in this process answers inside the request, so steps can nest.
   U32 answeredId_ = 0;
   int nestedAsks_ = 0;  // requests for a bank that are under way, since the last grant, release or error
+  int askDepth_ = 0;    // requests for a bank that are under way
 };
 
 // Watches an entity for the manager that owns it, and keeps that entity alive.

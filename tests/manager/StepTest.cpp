@@ -208,6 +208,22 @@ TEST_F(Manager, DoesNotCountEmptyAnswersThatAGrantSeparates) {
   EXPECT_FALSE(manager->bankReqPending());
 }
 
+// An owner in this process that takes every grant back at once.
+TEST_F(Manager, GivesUpOnAnOwnerInThisProcessThatTakesEveryGrantBackAtOnce) {
+  int asked = 0;
+  auto const owner = Support::listen(requests, [&](auto...) {
+    TcamRequest const sent = requests->request(key);
+    if (sent.numBanks() == 0) return answer(sent.requestId(), 0);
+    ++asked;
+    answer(sent.requestId(), bank(5));
+    answer(sent.requestId(), 0);
+  });
+  start();
+  config->reqCountIs(1);
+  EXPECT_EQ(asked, AradTcamDbMgrSm::maxNestedAsks);
+  EXPECT_FALSE(manager->bankReqPending());
+}
+
 TEST_F(Manager, DoesNotCountErrorsTowardsGivingUp) {
   auto const owner = Support::listen(requests, [&](auto...) {
     U32 const id = requests->request(key).requestId();
