@@ -150,7 +150,9 @@ Ptr<FlowOut> Demuxer::createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDe
 
     Entity const* root = adapter->kivNotifierEntity();
     if (root && adapter->aux() == StreamAdapter::childAux) root = root->rawParent();
-    if (auto const it = firstStates_.find(root); it != firstStates_.end()) {
+    // One that has been taken off keeps its part owed until it is back, whatever it sends meanwhile.
+    auto const it = reactor(adapter->entityId()) == adapter ? firstStates_.find(root) : firstStates_.end();
+    if (it != firstStates_.end()) {
       adapter->flow_->publication_ = root;
       if (std::exchange(adapter->firstStateOwed_, nullptr) != root) ++it->second.flows;
     }

@@ -28,6 +28,7 @@ void StreamAdapter::leaveDemuxer() {
   if (!demuxer) return;
   demuxer->flowOutDel(*this);
   if (demuxer->reactor(id_) == this) demuxer->reactorDel(id_);
+  firstStateOwedDel();
 }
 
 // One that will not come back owes nothing: its entity has gone from the publication, or is no longer replicated.
