@@ -105,6 +105,43 @@ TEST_F(Linked, AMirrorAnswersOnTimeWhateverBecomesOfTheLastChildThatIsOwed) {
   }
 }
 
+// A child that was taken off while it owed its part of the first state.
+class TakenOff : public Linked {
+ protected:
+  TakenOff() {
+    dbs->pmfProfileIs(Kiv::String8(std::string(30'000, 'p')));
+    for (U32 q = 0; q < 176; ++q) child->qualifierIs(TcamQualifier{q}, {});
+    source->publish(dbs, Link::readOnly);
+    out = outputOf(dbs);
+    source->pump();
+    kept = child->kivNboAttrLogSaDel(out);
+  }
+
+  Ptr<TcamDbInfo> const child = dbs->dbInfoIs(dbMpls);
+  Ptr<Out> out;
+  Ptr<Sa> kept;
+};
+
+TEST_F(TakenOff, AMirrorWaitsForItEvenIfItChangesMeanwhile) {
+  out->limitIs(0);  // so that the change waits for a pass
+  child->storageIs(dbNimb);
+  out->limitIs(smallestBuffer);
+  settle();
+  EXPECT_FALSE(mirror->entity("dbs"));
+  child->kivNboAttrLogSaIs(kept->kiv_bitSet(), kept->aux(), out, nullptr);
+  settle();
+  EXPECT_EQ(describe(mirror->entity("dbs")), describe(dbs));
+}
+
+TEST_F(TakenOff, AMirrorAnswersOnceItHasLeftForAnotherLink) {
+  TappedLink const other;
+  other->publish(requests, Link::readOnly);
+  kept->doRemountSelf(outputOf(requests));
+  kept = nullptr;
+  settle();
+  EXPECT_TRUE(mirror->entity("dbs"));
+}
+
 TEST_F(Linked, AMegabyteDoesNotHoldUpAnotherEntity) {
   dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
   source->publish(dbs, Link::readOnly);
@@ -464,7 +501,7 @@ TEST_F(Linked, AnAnnouncementThatWasHeldBackDoesNotUndoTheChangesThatItCrosses) 
   }
 }
 
-TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
+TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndIsMadeGoodOrClosesTheLink) {
   // Each meets the other end's announcement of a child with the argument 1.
   void (*const crossings[])(TcamQualifierStatusDir&) = {
       [](auto& dir) { dir.qualifierStatusIs("q", 2, true, 8); },
@@ -490,8 +527,9 @@ TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
       qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
       if (announcedAgain) copy->qualifierStatusNotify("q");
       settle();
-      if (announcedAgain && source->isOpen()) {
-        EXPECT_EQ(describe(copy), describe(qualifiers));  // the announcement has settled it
+      if (announcedAgain) {
+        EXPECT_TRUE(source->isOpen()) << source->error();  // and the source has sent its whole state again
+        EXPECT_EQ(describe(copy), describe(qualifiers));
       } else {
         EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
       }

@@ -163,15 +163,16 @@ void Link::applyControl(AttributeId message) {
   } else if (message == closeMessage) {
     close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
   } else if (message == droppedMessage) {
-    // Had the peer removed the entity, or made it anew, that would have come first. Either would have freed an id
-    // that the peer gave, so one that is still held here explains nothing, even if the entity now goes by another.
+    // Had the peer removed the entity, that would have come first. Had it made it anew, it would have given it an
+    // id of its own, and this end would no longer answer to the one that the peer gave before.
     EntityId const id = in_->nextEntityId();
     Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
-    bool const isExplained = !adapter || (adapter->entityId() != id && !id.isPeers());
-    if (Entity const* const entity = isExplained ? nullptr : adapter->kivNotifierEntity()) {
-      throwRangeException(
-          String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
-    }
+    Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
+    if (!entity || (adapter->entityId() != id && !id.isPeers())) return;
+    // The peer has the entity under the id that it goes by now, so the whole state makes good what was lost.
+    if (adapter->entityId() != id) return adapter->doThis();
+    throwRangeException(
+        String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
   }
 }
 
