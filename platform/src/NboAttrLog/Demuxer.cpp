@@ -61,11 +61,6 @@ void Demuxer::fail() {
 
 // Entity ids
 
-Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
-  auto const it = reactors_.find(id);
-  return it == reactors_.end() ? nullptr : it->second;
-}
-
 void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");

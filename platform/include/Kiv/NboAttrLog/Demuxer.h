@@ -27,8 +27,11 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Reports that the peer can no longer be kept up to date. Call it while handling the exception that says why.
   void fail();
 
-  // Null if there is none.
-  Ptr<StreamAdapter> reactor(EntityId) const;
+  // Null if there is none. Every message that arrives asks, so it is inline.
+  Ptr<StreamAdapter> reactor(EntityId id) const {
+    auto const it = reactors_.find(id);
+    return it == reactors_.end() ? nullptr : it->second;
+  }
   // Holds the adapter under its entity id, which must be free.
   void reactorIs(Ptr<StreamAdapter> const&);
   // Also ends the adapter's flows.
