@@ -501,7 +501,7 @@ TEST_F(Linked, AnAnnouncementThatWasHeldBackDoesNotUndoTheChangesThatItCrosses) 
   }
 }
 
-TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndIsMadeGoodOrClosesTheLink) {
+TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
   // Each meets the other end's announcement of a child with the argument 1.
   void (*const crossings[])(TcamQualifierStatusDir&) = {
       [](auto& dir) { dir.qualifierStatusIs("q", 2, true, 8); },
@@ -527,14 +527,32 @@ TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndIsMadeGoodOrClosesTheL
       qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
       if (announcedAgain) copy->qualifierStatusNotify("q");
       settle();
-      if (announcedAgain) {
-        EXPECT_TRUE(source->isOpen()) << source->error();  // and the source has sent its whole state again
-        EXPECT_EQ(describe(copy), describe(qualifiers));
+      if (announcedAgain && source->isOpen()) {
+        EXPECT_EQ(describe(copy), describe(qualifiers));  // the announcement has settled it
       } else {
         EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
       }
     }
   }
+}
+
+// Whatever the peer wrote after it reported the drop stands, or the link closes.
+TEST_F(Linked, AChangeThatACrossingHasLostIsNotMadeGoodWithAStaleState) {
+  auto const copy = mirrored(dbs);
+  // At the source the child goes by an id that the copy has let go.
+  copy->dbInfoIs(dbMpls);
+  dbs->dbInfoIs(dbMpls);
+  dbs->dbInfoDel(dbMpls);
+  dbs->dbInfoIs(dbMpls);
+  settle();
+  dbs->dbInfo(dbMpls)->storageIs(dbNimb);
+  source->pump();
+  copy->dbInfoNotify(dbMpls);
+  mirror->pump();  // the announcement, then the report of the change that it dropped
+  copy->dbInfo(dbMpls)->reservedBankIs(5);
+  copy->dbInfo(dbMpls)->actionIs(dp, {});
+  settle();
+  EXPECT_EQ(source->error(), "the peer has dropped a change of dbs/'dbMpls', which it no longer has");
 }
 
 TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {

@@ -164,13 +164,12 @@ void Link::applyControl(AttributeId message) {
     close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
   } else if (message == droppedMessage) {
     // Had the peer removed the entity, that would have come first. Had it made it anew, it would have given it an
-    // id of its own, and this end would no longer answer to the one that the peer gave before.
+    // id of its own, and this end would no longer answer to the one that the peer gave before. Sending the whole
+    // state again would undo what the peer has written since.
     EntityId const id = in_->nextEntityId();
     Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
     Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
     if (!entity || (adapter->entityId() != id && !id.isPeers())) return;
-    // The peer has the entity under the id that it goes by now, so the whole state makes good what was lost.
-    if (adapter->entityId() != id) return adapter->doThis();
     throwRangeException(
         String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
   }
