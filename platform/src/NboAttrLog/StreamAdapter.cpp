@@ -94,7 +94,6 @@ void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
 void StreamAdapter::release() {
   Pin const pin(*this);
   leaveDemuxer();
-  firstStateOwedDel();
   notifierIs(nullptr);
 }
 
