@@ -2,6 +2,8 @@
 
 #include <Kiv/NboAttrLog/Demuxer.h>
 
+#include "attrlog/Children.h"
+
 namespace Hardware::Mirl::Model {
 
 using Kiv::NboAttrLog::Demuxer;
@@ -65,18 +67,48 @@ void receiveSyncMode(Incoming const& message) {
   if (entry && entry->entity() == &message.entity) entry->modeIs(Kiv::MsgChannel::synced);
 }
 
-// Reads ahead to the child's entity id, which adoptChild() takes later, and checks it before anything changes.
-Kiv::EntityId peekChildId(Incoming const& message, void const* key) {
+// Whether this end published the directory: the id under which it travels is then its own.
+bool isPublisher(Adapter const& directory) {
+  Kiv::EntityId const id = directory.entityId();
+  return !id.isShared() && !id.isPeers();
+}
+
+// A child-added message, read ahead to the child's entity id, which adoptChild() takes later.
+struct Announcement {
+  Kiv::EntityId id;
+  Kiv::Entity* crossed = nullptr;  // this end's own child under the key, if the peer announced its own before it
+                                   // heard of that one
+};
+
+// Reads ahead and checks the id before anything changes.
+Announcement peekChild(Incoming const& message, void const* key) {
   std::size_t const position = message.in.position();
-  Kiv::EntityId const id = message.in.nextEntityId();
+  Announcement announcement{message.in.nextEntityId()};
   message.in.positionIs(position);
 
   message.entity.readCountInc();
   Kiv::MapNode const* const node = message.attribute->members(message.entity).findNode(key);
-  if (Demuxer* const demuxer = message.adapter.streamDemuxer()) {
-    demuxer->checkEphemeralEntityDeletion(node ? &childAt(message.attribute->memberOf(*node)) : nullptr, id, true);
+  Kiv::Entity* const child = node ? &childAt(message.attribute->memberOf(*node)) : nullptr;
+  Demuxer* const demuxer = message.adapter.streamDemuxer();
+  if (!demuxer) return announcement;
+  Kiv::EntityId const theirs = announcement.id;
+  demuxer->checkEphemeralEntityDeletion(child, theirs, true);
+
+  // A child of ours, under an id that is new to us. Had the peer heard of ours, its id would be past our own (see
+  // Demuxer::newEntityId). Of two equal ids, the one that the directory's publisher gave counts as the later, so
+  // that just one end sees the crossing.
+  Ptr<Adapter> const ours = child && !demuxer->reactor(theirs) ? childAdapter(message.adapter, *child) : nullptr;
+  Kiv::EntityId const own = ours ? ours->entityId() : Kiv::EntityId();
+  if (own && !own.isPeers() && !own.isShared() && theirs.isPeers() &&
+      (theirs.serial() < own.serial() || (theirs.serial() == own.serial() && isPublisher(message.adapter)))) {
+    announcement.crossed = child;
   }
-  return id;
+  return announcement;
+}
+
+// Two children made apart cannot both be kept, and which one the peer keeps is not known here.
+[[noreturn]] void throwCrossed(Kiv::Entity const& child) {
+  Kiv::throwRangeException(Kiv::String8::join({child.fullName(), " was announced by both ends at once"}));
 }
 
 }  // namespace
@@ -130,12 +162,21 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
 
   bool const isChild = attribute->kind == Kind::childCollection;
   Ptr<Kiv::PtrInterface> member;
+  // When both ends announce a child at once, each takes the other's announcement. That is harmless only while this
+  // end's child is untouched and made with the same arguments: then the other end's state is the one that both keep.
+  Kiv::Entity const* crossed = nullptr;
   try {
     Kiv::Expect const expect(Kiv::Expect::nameInUse);
     std::optional<Kiv::MsgChannel::DeserializingEidAnchor> anchor;
-    if (isChild) anchor.emplace(peekChildId(*this, key), entity);
+    if (isChild) {
+      Announcement const announcement = peekChild(*this, key);
+      crossed = announcement.crossed;
+      if (crossed && !crossed->isUntouched()) throwCrossed(*crossed);
+      anchor.emplace(announcement.id, entity);
+    }
     member = insert();
   } catch (Kiv::NameInUseException const&) {
+    if (crossed) throwCrossed(*crossed);
     attribute->remove(entity, key);
     adapter.flagIs(Adapter::flagApplying, true);
     member = insert();

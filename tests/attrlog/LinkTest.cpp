@@ -464,7 +464,8 @@ TEST_F(Linked, AChildAttachedThroughItsDirectorysTypeArrivesWholeAndItsChangesFo
 TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
   Ptr<TcamDbStatusDir> const ends[] = {dbs, mirrored(dbs)};
   U16 value = 0;
-  for (auto const& first : ends) {
+  // Had the source filled its child, it would have closed the link: it cannot know which of the two the mirror keeps.
+  for (auto const& first : {ends[1]}) {
     for (auto const& end : ends) end->dbInfoIs(dbMpls);
     // One that is under way, and one that is still owed, while the announcements cross.
     first->dbInfo(dbMpls)->reservedBankIs(++value);
@@ -484,6 +485,142 @@ TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
     settle();
   }
   EXPECT_TRUE(source->isOpen());
+}
+
+// Both ends of a writable directory announce one child before either has heard the other.
+class Crossing : public testing::Test {
+ protected:
+  enum Way { is, notified, attached };
+  enum Filler { none, sourceFills, mirrorFills, otherArguments };
+
+  // What the test does with the children of one kind of directory. Changes are numbered: 0 fills a child, 1 and 2
+  // are the writes of the source and of the mirror that come later.
+  struct Family {
+    char const* directory;
+    char const* collection;
+    std::function<Ptr<Kiv::Entity>(Kiv::Entity& dir, bool silently, bool otherArguments)> make;
+    std::function<void(Kiv::Entity& dir)> notify;
+    std::function<Ptr<Kiv::Entity>(Kiv::Entity& dir)> child;
+    std::function<void(Kiv::Entity& child, int change)> change;  // empty if a child cannot change
+    bool hasArguments;
+  };
+
+  template <class Dir>
+  static Family family(char const* directory, char const* collection, auto make, auto notify, auto child, auto change,
+                       bool hasArguments) {
+    return {directory,
+            collection,
+            [=](Kiv::Entity& dir, bool silently, bool other) { return make(static_cast<Dir&>(dir), silently, other); },
+            [=](Kiv::Entity& dir) { notify(static_cast<Dir&>(dir)); },
+            [=](Kiv::Entity& dir) { return child(static_cast<Dir&>(dir)); },
+            change,
+            hasArguments};
+  }
+
+  static std::vector<Family> families() {
+    auto const db = [](Kiv::Entity& child, int change) {
+      auto& info = static_cast<TcamDbInfo&>(child);
+      if (change == 0) info.reservedBankIs(7);
+      if (change != 2) info.qualifierIs(fid, {change == 1, 1, 2, 3, 4, 5});
+      if (change == 2) info.reservedBankIs(9);
+    };
+    auto const qualifier = [](Kiv::Entity& child, int change) {
+      static_cast<TcamQualifierStatus&>(child).udfQualifierTypeIs(std::array{fid, vlan_id, vlan_tag_id}.at(change));
+    };
+    return {
+        family<TcamDbStatusDir>(
+            "dbs", "dbInfo",
+            [](TcamDbStatusDir& dir, bool silently, bool) {
+              return silently ? dir.newDbInfo(dbMpls) : dir.dbInfoIs(dbMpls);
+            },
+            [](TcamDbStatusDir& dir) { dir.dbInfoNotify(dbMpls); },
+            [](TcamDbStatusDir& dir) { return dir.dbInfo(dbMpls); }, db, false),
+        family<TcamQualifierStatusDir>(
+            "qualifiers", "qualifierStatus",
+            [](TcamQualifierStatusDir& dir, bool silently, bool other) {
+              U32 const id = other ? 2 : 1;
+              return silently ? dir.newQualifierStatus("x", id, true, 8) : dir.qualifierStatusIs("x", id, true, 8);
+            },
+            [](TcamQualifierStatusDir& dir) { dir.qualifierStatusNotify("x"); },
+            [](TcamQualifierStatusDir& dir) { return dir.qualifierStatus("x"); }, qualifier, true),
+        family<PmfInstructionConfig>(
+            "instructions", "instruction",
+            [](PmfInstructionConfig& dir, bool silently, bool other) {
+              U8 const program = other ? 8 : 9;
+              auto const size = PmfInstruction::instruction32b;
+              return silently ? dir.newInstruction("x", Fennic::Fapmask(5), size, {dbMpls, fid}, {}, program)
+                              : dir.instructionIs("x", Fennic::Fapmask(5), size, {dbMpls, fid}, {}, program);
+            },
+            [](PmfInstructionConfig& dir) { dir.instructionNotify("x"); },
+            [](PmfInstructionConfig& dir) { return dir.instruction("x"); }, nullptr, true),
+    };
+  }
+
+  void announce(Family const& family, Ptr<Kiv::Entity> const& dir, Way way, bool fills, bool other) const {
+    Ptr<Kiv::Entity> const child = family.make(*dir, way != is, other);
+    if (fills) family.change(*child, 0);
+    if (way == notified) family.notify(*dir);
+    if (way == attached) {
+      Kiv::KivType* const type = dir->fwkType();
+      type->childAttrLogIs(type->type_Attr()->attr(family.collection), child,
+                           outputOf(Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(dir)));
+    }
+  }
+};
+
+TEST_F(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
+  char const* const ways[] = {"is", "notified", "attached"};
+  for (Family const& family : families()) {
+    for (bool const isSliced : {false, true}) {
+      for (int const source : {is, notified, attached}) {
+        for (int const mirror : {is, notified, attached}) {
+          for (int const filler : {none, sourceFills, mirrorFills, otherArguments}) {
+            if (filler == otherArguments ? !family.hasArguments : filler != none && !family.change) continue;
+            for (bool const pumpsBetween : {false, true}) {
+              std::string const label =
+                  Kiv::format("%s %s: %s against %s, filler %d%s", family.directory, isSliced ? "sliced" : "plain",
+                              ways[source], ways[mirror], filler, pumpsBetween ? ", pumped between" : "")
+                      .c_str();
+              Random random(static_cast<U32>(label.size()));
+              auto const slice = [&] { return isSliced ? 1 + random.below(7) : smallestBuffer; };
+              Scene const scene;
+              Relay relay;
+              Ptr<Kiv::Entity> ends[2];
+              for (auto const& entity : scene.entities()) {
+                if (entity->name().view() == family.directory) ends[0] = entity;
+              }
+              relay.end(0).publish(ends[0], Link::writable);
+              relay.settle(slice);
+              ends[1] = relay.end(1).entity(ends[0]->name());
+              ASSERT_TRUE(ends[1]) << label;
+
+              announce(family, ends[0], Way(source), filler == sourceFills, false);
+              if (pumpsBetween) relay.end(0).pump();
+              announce(family, ends[1], Way(mirror), filler == mirrorFills, filler == otherArguments);
+              relay.settle(slice);
+
+              bool const isHarmless = source == is && mirror == is && filler == none;
+              if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
+                EXPECT_FALSE(isHarmless) << label;
+                EXPECT_NE(relay.errors().find("announced by both ends at once"), std::string::npos)
+                    << label << ": " << relay.errors();
+                continue;
+              }
+              EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label;
+              // Later changes by one writer at a time.
+              for (int const change : {1, 2}) {
+                if (!family.change) break;
+                family.change(*family.child(*ends[change - 1]), change);
+                relay.settle(slice);
+                EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label << ", change " << change;
+              }
+              EXPECT_EQ(relay.errors(), "") << label;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Linked, AnAnnouncementThatWasHeldBackDoesNotUndoTheChangesThatItCrosses) {
@@ -527,7 +664,9 @@ TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
       qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
       if (announcedAgain) copy->qualifierStatusNotify("q");
       settle();
-      if (announcedAgain && source->isOpen()) {
+      if (cross == crossings[0]) {
+        EXPECT_EQ(source->error(), "qualifiers/q was announced by both ends at once");  // at once, not on the change
+      } else if (announcedAgain && source->isOpen()) {
         EXPECT_EQ(describe(copy), describe(qualifiers));  // the announcement has settled it
       } else {
         EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");

@@ -17,30 +17,16 @@ namespace {
 using namespace Support;
 
 // The two ends of one link, and the network between them.
-class Connection {
+class Connection : public Relay {
  public:
   // Without `mounted`, the link makes the mirrors.
   Connection(Scene const& published, Scene const* mounted) {
-    for (TappedLink const& end : ends_) {
-      int const smallest = 1;
-      setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
-    }
     for (auto const& entity : published.entities()) ends_[0]->publish(entity, Link::writable);
     if (!mounted) return;
     for (auto const& entity : mounted->entities()) ends_[1]->mount(entity);
   }
 
-  Link& mirrorEnd() const { return *ends_[1].link; }
-  std::string errors() const { return std::string(ends_[0]->error().view()) + ends_[1]->error().c_str(); }
-
-  bool step(std::size_t side, std::size_t slice) {
-    bool const pumped = ends_[side]->pump();
-    std::string& inFlight = inFlight_[side];
-    if (inFlight.empty()) sent[side] += (inFlight = ends_[side].read(slice)).size();
-    std::size_t const delivered = ends_[1 - side].write(inFlight);
-    inFlight.erase(0, delivered);
-    return pumped || delivered != 0;
-  }
+  Link& mirrorEnd() const { return end(1); }
 
   // Drops one end, and returns what the other makes of that.
   std::string close(std::size_t side) {
@@ -51,11 +37,6 @@ class Connection {
   }
 
   bool isStalled = false;
-  std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
-
- private:
-  std::array<TappedLink, 2> ends_;
-  std::array<std::string, 2> inFlight_;
 };
 
 class Simulation {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <system_error>
 
@@ -73,6 +74,45 @@ class TappedLink {
 
  private:
   int far_;
+};
+
+// Two links whose bytes the test carries from one to the other, in slices of its choosing.
+class Relay {
+ public:
+  Relay() {
+    for (TappedLink const& end : ends_) {
+      int const smallest = 1;
+      setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
+    }
+  }
+
+  Link& end(std::size_t side) const { return *ends_[side].link; }
+  std::string errors() const { return std::string(ends_[0]->error().view()) + ends_[1]->error().c_str(); }
+
+  // Pumps one side and carries up to `slice` of its bytes to the other. False if nothing moved.
+  bool step(std::size_t side, std::size_t slice) {
+    bool const pumped = ends_[side]->pump();
+    std::string& inFlight = inFlight_[side];
+    if (inFlight.empty()) sent[side] += (inFlight = ends_[side].read(slice)).size();
+    std::size_t const delivered = ends_[1 - side].write(inFlight);
+    inFlight.erase(0, delivered);
+    return pumped || delivered != 0;
+  }
+
+  // Steps both sides until nothing moves, with slices that `slice` draws.
+  void settle(auto&& slice) {
+    for (bool moved = true; std::exchange(moved, false);) {
+      for (std::size_t const side : {0U, 1U}) moved |= step(side, slice());
+    }
+  }
+
+  std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
+
+ protected:
+  std::array<TappedLink, 2> ends_;
+
+ private:
+  std::array<std::string, 2> inFlight_;
 };
 
 }  // namespace Support

@@ -2,6 +2,7 @@
 
 #include <Kiv/NboAttrLog/StreamAdapter.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -39,8 +40,12 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Frees the adapter's ids and ends its incoming flow. What it owes stays owed; the caller keeps it alive.
   void idsDel(StreamAdapter const&);
 
-  // An id that this end has never used; null if it cannot give one now.
-  virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
+  // An id that this end has never used; null if it cannot give one now. It is past every id that this end has heard
+  // from the peer, so an id of the peer's that is not past one of ours was given before the peer heard of ours.
+  virtual EntityId newEntityId() {
+    lastOwnSerial_ = std::max(lastOwnSerial_, lastPeerSerial_) + 1;
+    return EntityId::own(lastOwnSerial_);
+  }
   // Raises a RangeException unless the peer may announce `entity`, which is null if it has yet to be made, under
   // `id`. It deletes nothing, since that would be echoed: an entity that was made again is overwritten instead.
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
