@@ -74,10 +74,13 @@ void AradTcamDbMgrSm::handleTcamAllocation(AradTcam::TcamReqKey const& key) {
   U32 const storedId = aradTcamRequest_->request(key).requestId();
   if (!tcamGrantStatus()) return;
   TcamGrant const grant = tcamGrantStatus()->grant(key);
-  if (key != ownKey()) return trace(120, 3, "Not ", tcamDb_, ", db = ", key.db());
+  if (key.db() != tcamDb_) return trace(120, 3, "Not ", tcamDb_, ", db = ", key.db());
 
-  bankRequestId_ = storedId + 1;
-  if (storedId == 0) {
+  // The manager asks under its own key only. Under another chip id it has no request, and what is stored there
+  // does not number its own.
+  bool const isOwnKey = key == ownKey();
+  if (isOwnKey) bankRequestId_ = storedId + 1;
+  if (!isOwnKey || storedId == 0) {
     trace(131, 3, "No tcam request yet");
     ringMessage<136>(0, {"AradTcamDbMgrSm::handleTcamAllocation, restart, no req yet "});
     return;

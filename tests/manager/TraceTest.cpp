@@ -109,6 +109,35 @@ TEST_F(Trace, EveryLine) {
   EXPECT_EQ(linesOf(output), expected);
 }
 
+TEST_F(Trace, AGrantOfAnotherKeyIsTracedByWhatItLacks) {
+  std::string const handle = "handleTcamAllocation";
+  struct Case {
+    TcamReqKey key;
+    Lines lines, messages;
+  };
+  startHolding();
+  facility.enabledIs(true);
+  for (int const level : {0, 3, 8}) facility.levelEnabledIs(level, true);
+  for (Case const& c : {
+           // The manager's database under another chip id: no request of the manager's is stored there.
+           Case{{FapId(3), dbIpPacl},
+                {line(131, 3, handle, "No tcam request yet")},
+                {"136 AradTcamDbMgrSm::handleTcamAllocation, restart, no req yet "}},
+           Case{{FapId(2046), dbMpls}, {line(120, 3, handle, "Not dbIpPacl, db = dbMpls")}, {}},
+           Case{{FapId(3), dbMpls}, {line(120, 3, handle, "Not dbIpPacl, db = dbMpls")}, {}},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.key);
+    Brevlog::TraceFile file;
+    Brevlog::theTraceFile = &file;
+    output = {};
+    answer(1, bank(1), allocSuccess, c.key);
+    EXPECT_EQ(linesOf(output), c.lines);
+    EXPECT_EQ(messagesOf(file, 0), c.messages);
+    EXPECT_EQ(manager->bankRequestId(), 2U);
+  }
+  EXPECT_EQ(events(), "");
+}
+
 TEST_F(Trace, ALineNeedsItsFacilityAndItsLevelOrTheCoverageStream) {
   facility.levelEnabledIs(3, true);
   start();
