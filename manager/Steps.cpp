@@ -2,6 +2,7 @@
 // release it; hence the pins.
 #include <AradTcamDbMgrSm.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "manager/Traces.h"
@@ -77,9 +78,10 @@ void AradTcamDbMgrSm::handleTcamAllocation(AradTcam::TcamReqKey const& key) {
   if (key.db() != tcamDb_) return trace(120, 3, "Not ", tcamDb_, ", db = ", key.db());
 
   // The manager asks under its own key only. Under another chip id it has no request, and what is stored there
-  // does not number its own.
+  // does not number its own. Under its own key it numbers past the grant too: an owner that kept a grant but lost
+  // its request may answer a reused id with an equal grant, and an equal grant announces nothing.
   bool const isOwnKey = key == ownKey();
-  if (isOwnKey) bankRequestId_ = storedId + 1;
+  if (isOwnKey) bankRequestId_ = std::max(storedId, grant.requestId()) + 1;
   if (!isOwnKey || storedId == 0) {
     trace(131, 3, "No tcam request yet");
     ringMessage<136>(0, {"AradTcamDbMgrSm::handleTcamAllocation, restart, no req yet "});

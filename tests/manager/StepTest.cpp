@@ -129,13 +129,13 @@ TEST_F(Manager, TakesOverWhatAnEarlierManagerLeft) {
   };
   for (Case const& c : {
            Case{0, 6, allocSuccess, 0, "", false},
-           Case{0, 6, allocSuccess, 1, "ask 1; ", true},
+           Case{0, 6, allocSuccess, 1, "ask 7; ", true},
            Case{7, 6, allocSuccess, 1, "", true},
            Case{7, 7, allocSuccess, 1, "tcamBankAllocated 2; ", false},
            Case{7, 7, allocSuccess, 0, "tcamBankAllocated 2; release 8; ", true},
            Case{7, 7, hwError, 1, "tcamBankAllocationFailed 255; ask 8; ", true},
            Case{7, 9, allocSuccess, 0, "", false},
-           Case{7, 9, allocSuccess, 1, "ask 8; ", true},
+           Case{7, 9, allocSuccess, 1, "ask 10; ", true},
        }) {
     SCOPED_TRACE(testing::Message() << "request " << c.requestId << ", grant " << c.grantId << ", " << c.events);
     manager = nullptr;
@@ -146,6 +146,18 @@ TEST_F(Manager, TakesOverWhatAnEarlierManagerLeft) {
     EXPECT_EQ(events(), c.events);
     EXPECT_EQ(manager->bankReqPending(), c.pending);
   }
+}
+
+// An owner that was started again and has rebuilt its grants, but not the requests, answers request 1 with what it
+// granted before. A manager that asked under that id again would never hear of it.
+TEST_F(Manager, NumbersItsRequestsPastAGrantThatHasNoRequest) {
+  answer(1, bank(2));
+  config->reqCountIs(1);
+  start();
+  EXPECT_EQ(events(), "ask 2; ");
+  answer(requests->request(key).requestId(), bank(2));
+  EXPECT_EQ(events(), "tcamBankAllocated 2; ");
+  EXPECT_FALSE(manager->bankReqPending());
 }
 
 TEST_F(Manager, WorksWithAnOwnerThatAnswersInsideTheRequest) {
