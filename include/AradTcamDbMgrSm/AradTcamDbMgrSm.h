@@ -16,8 +16,11 @@ namespace Hardware::Mirl::AradTcamDbMgr {
 // under the key {FapId::any, tcamDb}, waits for the grant with that key and id, and reports the outcome in the
 // client's status. All its work is done inside the notifications of the two entities that it watches.
 //
-// A new manager takes over the request and grant that an earlier one left behind. After an error it does not ask
-// again until reqCount changes. Destroying it releases no bank.
+// A new manager takes over the request and grant that an earlier one left behind, but a bank only from the two
+// together: a grant alone gives it none, and a request with an older grant makes it wait for the answer. It leaves
+// the status as it finds it until it processes an answer, so a status kept from an earlier manager may show a bank
+// that is no longer held, for instance once the owner has started afresh. Make the status anew with each manager.
+// After an error it does not ask again until reqCount changes. Destroying it releases no bank.
 //
 // After an answer that grants nothing it asks again at once. An owner in the same process answers inside the request,
 // so there it stops after maxEmptyAnswers such answers in a row, or once maxNestedAsks requests for a bank are under
