@@ -488,97 +488,17 @@ TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
 }
 
 // Both ends of a writable directory announce one child before either has heard the other.
-class Crossing : public testing::Test {
- protected:
-  enum Way { is, notified, attached };
+TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
   enum Filler { none, sourceFills, mirrorFills, otherArguments };
-
-  // What the test does with the children of one kind of directory. Changes are numbered: 0 fills a child, 1 and 2
-  // are the writes of the source and of the mirror that come later.
-  struct Family {
-    char const* directory;
-    char const* collection;
-    std::function<Ptr<Kiv::Entity>(Kiv::Entity& dir, bool silently, bool otherArguments)> make;
-    std::function<void(Kiv::Entity& dir)> notify;
-    std::function<Ptr<Kiv::Entity>(Kiv::Entity& dir)> child;
-    std::function<void(Kiv::Entity& child, int change)> change;  // empty if a child cannot change
-    bool hasArguments;
-  };
-
-  template <class Dir>
-  static Family family(char const* directory, char const* collection, auto make, auto notify, auto child, auto change,
-                       bool hasArguments) {
-    return {directory,
-            collection,
-            [=](Kiv::Entity& dir, bool silently, bool other) { return make(static_cast<Dir&>(dir), silently, other); },
-            [=](Kiv::Entity& dir) { notify(static_cast<Dir&>(dir)); },
-            [=](Kiv::Entity& dir) { return child(static_cast<Dir&>(dir)); },
-            change,
-            hasArguments};
-  }
-
-  static std::vector<Family> families() {
-    auto const db = [](Kiv::Entity& child, int change) {
-      auto& info = static_cast<TcamDbInfo&>(child);
-      if (change == 0) info.reservedBankIs(7);
-      if (change != 2) info.qualifierIs(fid, {change == 1, 1, 2, 3, 4, 5});
-      if (change == 2) info.reservedBankIs(9);
-    };
-    auto const qualifier = [](Kiv::Entity& child, int change) {
-      static_cast<TcamQualifierStatus&>(child).udfQualifierTypeIs(std::array{fid, vlan_id, vlan_tag_id}.at(change));
-    };
-    return {
-        family<TcamDbStatusDir>(
-            "dbs", "dbInfo",
-            [](TcamDbStatusDir& dir, bool silently, bool) {
-              return silently ? dir.newDbInfo(dbMpls) : dir.dbInfoIs(dbMpls);
-            },
-            [](TcamDbStatusDir& dir) { dir.dbInfoNotify(dbMpls); },
-            [](TcamDbStatusDir& dir) { return dir.dbInfo(dbMpls); }, db, false),
-        family<TcamQualifierStatusDir>(
-            "qualifiers", "qualifierStatus",
-            [](TcamQualifierStatusDir& dir, bool silently, bool other) {
-              U32 const id = other ? 2 : 1;
-              return silently ? dir.newQualifierStatus("x", id, true, 8) : dir.qualifierStatusIs("x", id, true, 8);
-            },
-            [](TcamQualifierStatusDir& dir) { dir.qualifierStatusNotify("x"); },
-            [](TcamQualifierStatusDir& dir) { return dir.qualifierStatus("x"); }, qualifier, true),
-        family<PmfInstructionConfig>(
-            "instructions", "instruction",
-            [](PmfInstructionConfig& dir, bool silently, bool other) {
-              U8 const program = other ? 8 : 9;
-              auto const size = PmfInstruction::instruction32b;
-              return silently ? dir.newInstruction("x", Fennic::Fapmask(5), size, {dbMpls, fid}, {}, program)
-                              : dir.instructionIs("x", Fennic::Fapmask(5), size, {dbMpls, fid}, {}, program);
-            },
-            [](PmfInstructionConfig& dir) { dir.instructionNotify("x"); },
-            [](PmfInstructionConfig& dir) { return dir.instruction("x"); }, nullptr, true),
-    };
-  }
-
-  void announce(Family const& family, Ptr<Kiv::Entity> const& dir, Way way, bool fills, bool other) const {
-    Ptr<Kiv::Entity> const child = family.make(*dir, way != is, other);
-    if (fills) family.change(*child, 0);
-    if (way == notified) family.notify(*dir);
-    if (way == attached) {
-      Kiv::KivType* const type = dir->fwkType();
-      type->childAttrLogIs(type->type_Attr()->attr(family.collection), child,
-                           outputOf(Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(dir)));
-    }
-  }
-};
-
-TEST_F(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
   char const* const ways[] = {"is", "notified", "attached"};
-  for (Family const& family : families()) {
+  for (char const* const directory : Crossed::directories) {
     for (bool const isSliced : {false, true}) {
-      for (int const source : {is, notified, attached}) {
-        for (int const mirror : {is, notified, attached}) {
+      for (int const source : {Crossed::is, Crossed::notified, Crossed::attached}) {
+        for (int const mirror : {Crossed::is, Crossed::notified, Crossed::attached}) {
           for (int const filler : {none, sourceFills, mirrorFills, otherArguments}) {
-            if (filler == otherArguments ? !family.hasArguments : filler != none && !family.change) continue;
             for (bool const pumpsBetween : {false, true}) {
               std::string const label =
-                  Kiv::format("%s %s: %s against %s, filler %d%s", family.directory, isSliced ? "sliced" : "plain",
+                  Kiv::format("%s %s: %s against %s, filler %d%s", directory, isSliced ? "sliced" : "plain",
                               ways[source], ways[mirror], filler, pumpsBetween ? ", pumped between" : "")
                       .c_str();
               Random random(static_cast<U32>(label.size()));
@@ -587,30 +507,34 @@ TEST_F(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
               Relay relay;
               Ptr<Kiv::Entity> ends[2];
               for (auto const& entity : scene.entities()) {
-                if (entity->name().view() == family.directory) ends[0] = entity;
+                if (entity->name().view() == directory) ends[0] = entity;
               }
+              if (filler == otherArguments && !Crossed::hasArguments(*ends[0])) continue;
+              if ((filler == sourceFills || filler == mirrorFills) && !Crossed::canFill(*ends[0])) continue;
               relay.end(0).publish(ends[0], Link::writable);
               relay.settle(slice);
               ends[1] = relay.end(1).entity(ends[0]->name());
               ASSERT_TRUE(ends[1]) << label;
+              auto const announce = [&](std::size_t side, int way, bool fills, bool other) {
+                auto const dir = Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(ends[side]);
+                Crossed::announce(ends[side], Crossed::Way(way), fills, other, outputOf(dir));
+              };
 
-              announce(family, ends[0], Way(source), filler == sourceFills, false);
+              announce(0, source, filler == sourceFills, false);
               if (pumpsBetween) relay.end(0).pump();
-              announce(family, ends[1], Way(mirror), filler == mirrorFills, filler == otherArguments);
+              announce(1, mirror, filler == mirrorFills, filler == otherArguments);
               relay.settle(slice);
 
-              bool const isHarmless = source == is && mirror == is && filler == none;
               if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
-                EXPECT_FALSE(isHarmless) << label;
-                EXPECT_NE(relay.errors().find("announced by both ends at once"), std::string::npos)
+                EXPECT_FALSE(source == Crossed::is && mirror == Crossed::is && filler == none) << label;
+                EXPECT_NE(relay.errors().find(" was announced by both ends at once"), std::string::npos)
                     << label << ": " << relay.errors();
                 continue;
               }
               EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label;
               // Later changes by one writer at a time.
               for (int const change : {1, 2}) {
-                if (!family.change) break;
-                family.change(*family.child(*ends[change - 1]), change);
+                if (!Crossed::change(*Crossed::child(*ends[change - 1]), change)) break;
                 relay.settle(slice);
                 EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label << ", change " << change;
               }

@@ -1,4 +1,5 @@
-// Random changes to all ten types, over links that stall, are cut and deliver their bytes in random slices:
+// Random changes to all ten types, over links that stall, are cut and deliver their bytes in random slices. Now and
+// then both ends of a link announce one child at once:
 //
 //   other peer <- source -> relay -> far end
 //
@@ -51,10 +52,12 @@ class Simulation {
   void run() {
     for (Scene const* writer : {&source_, &farEnd_, &source_}) {
       for (auto const& connection : connections_) connection->sent = {};
-      for (U32 turns = random_.below(120); turns > 0; --turns) turn(*writer);
+      hasCrossed_ = false;
+      for (U32 turns = random_.below(120); turns > 0 && !testing::Test::HasFatalFailure(); --turns) turn(*writer);
       settle();
       if (testing::Test::HasFatalFailure()) return;
       std::size_t const towardsWriter = writer == &source_ ? 1 : 0;
+      if (hasCrossed_) continue;  // the other end wrote too
       ASSERT_EQ(connections_[0]->sent[towardsWriter] + connections_[1]->sent[towardsWriter] + connections_[2]->sent[1],
                 0U)
           << "changes were echoed";
@@ -82,6 +85,8 @@ class Simulation {
       connection.isStalled = !connection.isStalled;
     } else if (choice == 14 && &writer == &source_) {  // a mirror that writes may not be cut off
       connect(which);
+    } else if (choice == 15) {
+      cross(which);
     } else if (!connection.isStalled) {
       for (U32 steps = random_.below(40); steps > 0; --steps) {
         std::size_t const side = random_.below(2);
@@ -90,13 +95,47 @@ class Simulation {
     }
   }
 
+  // From rest, both ends of a connection announce one child at once. The ends then agree, or the link closes and
+  // says why; it is made anew then.
+  void cross(std::size_t which) {
+    settle();
+    if (testing::Test::HasFatalFailure()) return;
+    std::array<Scene const*, 3> const publishers{&source_, &relay_, &source_};
+    std::array<Scene const*, 3> const mounted{&relay_, &farEnd_, nullptr};
+    char const* const name = Crossed::directories[random_.below(3)];
+    auto const find = [name](Scene const& scene) {
+      Kiv::Ptr<Kiv::Entity> found;
+      for (auto const& entity : scene.entities()) found = entity->name().view() == name ? entity : found;
+      return found;
+    };
+    Kiv::Ptr<Kiv::Entity> const ends[] = {
+        find(*publishers[which]),
+        mounted[which] ? find(*mounted[which]) : connections_[which]->mirrorEnd().entity(name)};
+    Crossed::remove(*ends[0]);
+    settle();
+    if (testing::Test::HasFatalFailure()) return;
+    U32 const filler = random_.below(3);  // neither end fills its child, or one does
+    for (U32 side = 0; side < 2; ++side) {
+      Crossed::announce(ends[side], Crossed::Way(random_.below(2)), filler == side + 1, random_.oneIn(4));
+    }
+    hasCrossed_ = crossed_[which] = true;
+    settle();
+  }
+
   void settle() {
     for (bool moved = true; std::exchange(moved, false);) {
       for (auto const& connection : connections_) {
         for (std::size_t side : {0U, 1U}) moved |= connection->step(side, 8192);
       }
     }
-    for (auto const& connection : connections_) ASSERT_EQ(connection->errors(), "");
+    for (std::size_t which = 0; which < connections_.size(); ++which) {
+      std::string const errors = connections_[which]->errors();
+      if (std::exchange(crossed_[which], false) && errors.find(" was announced by both ends at once") != errors.npos) {
+        connect(which);
+        return settle();
+      }
+      ASSERT_EQ(errors, "");
+    }
     for (auto const& entity : source_.entities()) {
       std::string const expected = describe(entity);
       for (auto const& connection : connections_) {
@@ -109,6 +148,8 @@ class Simulation {
   Random random_;
   Scene source_, relay_, farEnd_;
   std::array<std::unique_ptr<Connection>, 3> connections_;
+  std::array<bool, 3> crossed_{};  // since the last settle()
+  bool hasCrossed_ = false;        // in this writer's turn
 };
 
 U32 setting(char const* name, U32 otherwise) {

@@ -1,6 +1,7 @@
 #include "support/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace Support {
@@ -190,6 +191,79 @@ void Scene::change(Random& random, U32 maxText) const {
       return changeDbs(*dbs, dice);
   }
 }
+
+namespace {
+
+Kiv::Ptr<Kiv::Entity> make(Kiv::Entity& directory, bool silently, bool otherArguments) {
+  if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(&directory)) {
+    return silently ? dbs->newDbInfo(dbMpls) : dbs->dbInfoIs(dbMpls);
+  }
+  if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(&directory)) {
+    U32 const id = otherArguments ? 2 : 1;
+    return silently ? qualifiers->newQualifierStatus("x", id, true, 8)
+                    : qualifiers->qualifierStatusIs("x", id, true, 8);
+  }
+  auto& instructions = dynamic_cast<PmfInstructionConfig&>(directory);
+  auto const make = silently ? &PmfInstructionConfig::newInstruction : &PmfInstructionConfig::instructionIs;
+  return (instructions.*make)("x", Fennic::Fapmask(5), PmfInstruction::instruction32b, {dbMpls, fid}, {},
+                              otherArguments ? 8 : 9);
+}
+
+char const* collectionOf(Kiv::Entity const& directory) {
+  if (dynamic_cast<TcamDbStatusDir const*>(&directory)) return "dbInfo";
+  if (dynamic_cast<TcamQualifierStatusDir const*>(&directory)) return "qualifierStatus";
+  return "instruction";
+}
+
+}  // namespace
+
+void Crossed::announce(Kiv::Ptr<Kiv::Entity> const& directory, Way way, bool fills, bool otherArguments,
+                       Kiv::Ptr<Kiv::NboAttrLog::Out> const& out) {
+  Kiv::Ptr<Kiv::Entity> const made = make(*directory, way != is, otherArguments);
+  if (fills) change(*made, 0);
+  if (way == notified) {
+    if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(directory.get())) dbs->dbInfoNotify(dbMpls);
+    if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(directory.get())) {
+      qualifiers->qualifierStatusNotify("x");
+    }
+    if (auto* const instructions = dynamic_cast<PmfInstructionConfig*>(directory.get())) {
+      instructions->instructionNotify("x");
+    }
+  }
+  if (way == attached) {
+    Kiv::KivType* const type = directory->fwkType();
+    type->childAttrLogIs(type->type_Attr()->attr(collectionOf(*directory)), made, out);
+  }
+}
+
+Kiv::Ptr<Kiv::Entity> Crossed::child(Kiv::Entity& directory) {
+  if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(&directory)) return dbs->dbInfo(dbMpls);
+  if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(&directory))
+    return qualifiers->qualifierStatus("x");
+  return dynamic_cast<PmfInstructionConfig&>(directory).instruction("x");
+}
+
+void Crossed::remove(Kiv::Entity& directory) {
+  if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(&directory)) dbs->dbInfoDel(dbMpls);
+  if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(&directory)) qualifiers->qualifierStatusDel("x");
+  if (auto* const instructions = dynamic_cast<PmfInstructionConfig*>(&directory)) instructions->instructionDel("x");
+}
+
+bool Crossed::change(Kiv::Entity& child, int which) {
+  if (auto* const info = dynamic_cast<TcamDbInfo*>(&child)) {
+    // Filling sets both; the source rewrites the qualifier later, and the mirror the bank.
+    if (which != 1) info->reservedBankIs(which == 0 ? 7 : 9);
+    if (which != 2) info->qualifierIs(fid, {which == 1, 1, 2, 3, 4, 5});
+    return true;
+  }
+  auto* const status = dynamic_cast<TcamQualifierStatus*>(&child);
+  if (status) status->udfQualifierTypeIs(std::array{fid, vlan_id, vlan_tag_id}.at(static_cast<std::size_t>(which)));
+  return status;
+}
+
+bool Crossed::hasArguments(Kiv::Entity const& directory) { return !dynamic_cast<TcamDbStatusDir const*>(&directory); }
+
+bool Crossed::canFill(Kiv::Entity const& directory) { return !dynamic_cast<PmfInstructionConfig const*>(&directory); }
 
 std::string describe(Kiv::Ptr<Kiv::Entity> const& entity) {
   if (!entity) return "no entity";

@@ -3,6 +3,9 @@
 #include <AradTcam.h>
 #include <AradUdfTypes.h>
 
+#include <Kiv/KivType.h>
+#include <Kiv/NboAttrLog/Out.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +46,25 @@ struct Scene {
 
   // Makes one change, of any kind. No name or text gets much longer than `maxText`.
   void change(Random&, U32 maxText) const;
+};
+
+// The child that both ends of a directory's link announce at once, in a crossing: dbMpls in "dbs", "x" in
+// "qualifiers" and "instructions". No change of Scene::change() touches it.
+struct Crossed {
+  enum Way { is, notified, attached };
+  static constexpr char const* directories[] = {"dbs", "qualifiers", "instructions"};
+
+  // Makes the child in `directory` and announces it; `fills` writes to it before it is announced. An attached child
+  // is announced on `out`.
+  static void announce(Kiv::Ptr<Kiv::Entity> const& directory, Way, bool fills, bool otherArguments,
+                       Kiv::Ptr<Kiv::NboAttrLog::Out> const& out = nullptr);
+  static Kiv::Ptr<Kiv::Entity> child(Kiv::Entity& directory);
+  static void remove(Kiv::Entity& directory);
+  // The writes that come later, numbered 1 and 2. False if the child has nothing that changes.
+  static bool change(Kiv::Entity& child, int which);
+  // Whether a child can be made with other arguments, and whether it can be written to.
+  static bool hasArguments(Kiv::Entity const& directory);
+  static bool canFill(Kiv::Entity const& directory);
 };
 
 // Everything that travels of an entity and its children, a line for each value.
