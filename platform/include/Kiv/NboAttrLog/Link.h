@@ -15,9 +15,9 @@ class Demuxer;
 //
 // With one writer for a published entity and its children, once both ends are pumped dry the mirror equals the
 // source, or the link is closed and says why. A mirror may be that writer once entity() has answered; a write before
-// that closes the link. What a silent new... mutator makes or replaces counts as a change once it is announced. A
-// source that keeps changing faster than the link drains can hold back some of its changes, and entity(), for as long
-// as that lasts.
+// that closes the link. What a silent new... mutator makes or replaces counts as a change once it is announced. If both
+// ends announce one child at once, they agree on it at rest, or the link closes and says so. A source that keeps
+// changing faster than the link drains can hold back some of its changes, and entity(), for as long as that lasts.
 //
 // A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
