@@ -319,6 +319,47 @@ TEST_F(Linked, MisuseRaisesAndLeavesTheLinkOpen) {
   EXPECT_TRUE(source->isOpen() && mirror->isOpen());
 }
 
+TEST(Link, TakesOnlyAConnectedStreamSocket) {
+  // Each with the other end, if it has one.
+  auto const pairOf = [](int type) {
+    int ends[2];
+    if (socketpair(AF_UNIX, type, 0, ends) != 0) throw std::system_error(errno, std::generic_category());
+    return std::pair{ends[0], ends[1]};
+  };
+  auto const alone = [](int type) { return std::pair{socket(AF_INET, type, 0), -1}; };
+  auto const piped = [] {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
+    return std::pair{ends[1], ends[0]};
+  };
+  std::pair<char const*, std::pair<int, int>> const refused[] = {
+      {"seqpacket pair", pairOf(SOCK_SEQPACKET)},
+      {"datagram pair", pairOf(SOCK_DGRAM)},
+      {"unconnected UDP", alone(SOCK_DGRAM)},
+      {"unconnected TCP", alone(SOCK_STREAM)},
+      {"pipe", piped()},
+  };
+  for (auto const& [kind, ends] : refused) {
+    EXPECT_EQ(raised([&] { Link::open(ends.first); }), "socket is not a connected stream socket") << kind;
+    EXPECT_NE(close(ends.first), 0) << kind << " is the link's to close";
+    if (ends.second >= 0) close(ends.second);
+  }
+
+  // A first state larger than one packet arrives whole.
+  auto const grants = grantStatusFactory("grants");
+  grants->grantIs({{}, 1, Kiv::String8(std::string(70'000, 'o')), allocSuccess, {}, {}, {}, {}});
+  for (auto const& [near, far] : {socketPair(), loopbackPair()}) {
+    Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
+    source->publish(grants, Link::readOnly);
+    for (int turn = 0; turn < 100 && !mirror->entity("grants"); ++turn) {
+      source->pump();
+      mirror->pump();
+    }
+    ASSERT_TRUE(mirror->entity("grants")) << mirror->error().view();
+    EXPECT_EQ(describe(mirror->entity("grants")), describe(grants));
+  }
+}
+
 TEST(Link, ADirectoryAndItsChildDoNotShareALink) {
   auto const dbs = tcamDbStatusDirFactory("dbs");
   Kiv::Ptr<Kiv::Entity> const entities[] = {dbs, dbs->dbInfoIs(dbMpls)};

@@ -2,6 +2,7 @@
 
 #include <Kiv/NboAttrLog/Link.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +21,27 @@ inline std::pair<int, int> socketPair() {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::system_error(errno, std::generic_category());
   return {ends[0], ends[1]};
+}
+
+// Two ends of a TCP connection over the loopback interface.
+inline std::pair<int, int> loopbackPair() {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  auto* const named = reinterpret_cast<sockaddr*>(&address);
+  socklen_t length = sizeof address;
+  int const listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  int const near = ::socket(AF_INET, SOCK_STREAM, 0);
+  bool const isConnected = ::bind(listener, named, length) == 0 && ::listen(listener, 1) == 0 &&
+                           ::getsockname(listener, named, &length) == 0 && ::connect(near, named, length) == 0;
+  int const far = isConnected ? ::accept(listener, nullptr, nullptr) : -1;
+  int const error = errno;
+  ::close(listener);
+  if (far < 0) {
+    ::close(near);
+    throw std::system_error(error, std::generic_category());
+  }
+  return {near, far};
 }
 
 // A link whose peer is the test itself.

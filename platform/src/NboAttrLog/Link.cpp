@@ -37,6 +37,16 @@ void sendLast(int socket, std::string_view bytes, std::size_t lastSize) {
   sendNow(socket, bytes);
 }
 
+// Frames cross a stream in any slices. Other sockets keep the slices apart, or lose them.
+bool isConnectedStream(int socket) {
+  int type = 0;
+  socklen_t typeSize = sizeof type;
+  sockaddr peer{};  // only whether there is a peer matters, so a longer address may be cut short
+  socklen_t peerSize = sizeof peer;
+  return ::getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &typeSize) == 0 && type == SOCK_STREAM &&
+         ::getpeername(socket, &peer, &peerSize) == 0;
+}
+
 [[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
   throwRangeException(String8::join({"the peer's ", entity.name(), problem}));
 }
@@ -45,6 +55,10 @@ void sendLast(int socket, std::string_view bytes, std::size_t lastSize) {
 
 Ptr<Link> Link::open(int socket, std::size_t bufferLimit) {
   if (socket < 0) throwRangeException("socket < 0 not allowed");
+  if (!isConnectedStream(socket)) {
+    ::close(socket);
+    throwRangeException("socket is not a connected stream socket");
+  }
   Ptr<Link> link = new Link(socket, bufferLimit);
   if (bufferLimit < minBufferLimit) throwRangeException("bufferLimit < 65536 not allowed");
   return link;

@@ -25,7 +25,8 @@ class KIV_EXPORT Link : public PtrInterface {
  public:
   enum Access { readOnly, writable };  // whether the peer may write back; if it may not, trying closes the link
 
-  // Owns the socket, even if it raises a RangeException for a limit below 64 KiB.
+  // Takes a connected stream socket, and owns it even if it raises a RangeException: for any other kind of file, or
+  // for a limit below 64 KiB.
   static Ptr<Link> open(int socket, std::size_t bufferLimit = std::size_t{256} * 1024);
   // Hands the socket what it will take without waiting, and closes it. The peer sees a clean close if that was all
   // that was owed, and nothing that it has sent was left unread. That ends the link for every process that
