@@ -394,8 +394,9 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
       {patched(16), "malformed frame"},
       {patched(26), "malformed frame"},
       {patched(good.size() - 1), "malformed frame"},
-      {patched(27), "FapId::value < FapId::min or > FapId::null not allowed"},
-      {frame(theirFirst, 258, request(1).tcamReqKey()), "premature end of message"},
+      {patched(27), "the peer's change of request in requests: FapId::value < FapId::min or > FapId::null not allowed"},
+      {frame(theirFirst, 258, request(1).tcamReqKey()),
+       "the peer's change of request in requests: premature end of message"},
       {frame(EntityId::own(1), 258, request(1)), "message for an unknown entity"},
       {frame(theirFirst, transactionMessage, 258, U8{3}, 0), "AttrTransactionType"},
       {frame(controlEntityId, syncedMessage, Kiv::String8("requests"), theirFirst), "message for an unknown entity"},
@@ -416,6 +417,39 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
     EXPECT_TRUE(requests->notifieeList().empty());
   }
   EXPECT_EQ(requests->writeCount(), 0U);
+}
+
+TEST_F(Linked, AChangeThatTheModelRefusesClosesTheLinkAndNamesWhatWasRefused) {
+  TcamRequest const unknownDb{{FapId(1), Database{999}}, 1, {}, 1, {}, 0, {}, 0, {}};
+  auto const copy = mirrored(requests);
+  copy->requestIs(unknownDb);
+  settle();
+  EXPECT_EQ(source->error(), "the peer's change of request in requests: Database");
+  EXPECT_EQ(mirror->error(), "closed by the peer: the peer's change of request in requests: Database");
+  EXPECT_TRUE(requests->requestMap().empty());
+
+  dbs->dbInfoIs(dbMpls);
+  std::tuple<Ptr<Kiv::Entity>, std::string, char const*> const cases[] = {
+      {db, frame(theirFirst, 260, U8{49}),
+       "the peer's change of profileIndex in db: "
+       "DbProfileIndex::value < DbProfileIndex::min or > DbProfileIndex::null not allowed"},
+      {dbs, frame(EntityId::own(2).mirrored(), 272, U8{5}),
+       "the peer's change of kbpKpu in dbs/'dbMpls': Kpu::value < Kpu::min or > Kpu::null not allowed"},
+      {requests, frame(theirFirst, 258, unknownDb), "the peer's change of request in requests: Database"},
+      {dbs, frame(theirFirst, -258, 999), "the peer's change of dbInfo in dbs: Database"},
+      {udfs, frame(theirFirst, -258, PmfCe(Database{999}, fid)), "the peer's change of udf in udfs: Database"},
+      {requests,
+       frame(controlEntityId, newEntityMessage, U8{1}, Kiv::String8("Hardware::Mirl::AradTcam::TcamDbInfo"), U8{3},
+             Kiv::String8("x"), 999, U8{4}, theirFirst),
+       "the peer's announcement of x: Database"},
+  };
+  for (auto const& [entity, bytes, reason] : cases) {
+    TappedLink const link;
+    link->publish(entity, Link::writable);
+    link.drain();
+    link.feed(bytes);
+    EXPECT_EQ(link->error(), reason);
+  }
 }
 
 TEST_F(Linked, ADeclaredLengthAllocatesNothing) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -45,6 +46,12 @@ bool isConnectedStream(int socket) {
   socklen_t peerSize = sizeof peer;
   return ::getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &typeSize) == 0 && type == SOCK_STREAM &&
          ::getpeername(socket, &peer, &peerSize) == 0;
+}
+
+// Names a message of the peer's that could not be taken, beside the text of the exception that is being handled, which
+// says only what was wrong with it.
+[[noreturn]] void throwRefused(std::string_view message) {
+  throwRangeException(String8::join({"the peer's ", message, ": ", currentExceptionText()}));
 }
 
 [[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
@@ -130,7 +137,15 @@ void Link::adoptEntity() {
 
   in_->needSection(PayloadSection::arguments);
   std::size_t const start = in_->position();
-  Ptr<Entity> const announced = type->newEntity(in_, liveFlags, 0, nullptr);
+  Ptr<Entity> const announced = [&] {
+    try {
+      return type->newEntity(in_, liveFlags, 0, nullptr);
+    } catch (RangeException const&) {
+      // The name comes first, so it is whole unless reading it was what failed, which then fails again.
+      in_->positionIs(start);
+      throwRefused(String8::join({"announcement of ", in_->nextString()}));
+    }
+  }();
   std::string_view const arguments = in_->readSince(start);
 
   in_->needSection(PayloadSection::entityId);
@@ -246,13 +261,27 @@ void Link::applyFrames() {
     if (length > in_->unread()) break;
 
     MsgHeader const header = in_->frameIs(in_->nextBytes(length));
-    header.entityId == controlEntityId ? applyControl(header.attributeId) : demuxer_->deliver(header);
+    header.entityId == controlEntityId ? applyControl(header.attributeId) : deliver(header);
     rest = rest.subspan(sizeof(U32) + length);
   }
   in_->bytesIs({});
   bytesApplied_ += received_ - rest.size();
   std::memmove(inbox_.data(), rest.data(), rest.size());
   received_ = rest.size();
+}
+
+// A value that the model refuses says what is wrong with it; the reason adds where it was.
+void Link::deliver(MsgHeader const& header) {
+  try {
+    demuxer_->deliver(header);
+  } catch (RangeException const&) {
+    Ptr<StreamAdapter> const adapter = demuxer_->reactor(header.entityId);
+    Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
+    if (!entity || header.attributeId == transactionMessage) throw;
+    // A removal goes under the negated id.
+    auto const id = static_cast<AttributeId>(std::abs(std::int64_t{header.attributeId}));
+    throwRefused(String8::join({"change of ", entity->attributeString(id), " in ", entity->fullName()}));
+  }
 }
 
 bool Link::transmit() {

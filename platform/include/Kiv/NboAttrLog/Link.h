@@ -56,7 +56,7 @@ class KIV_EXPORT Link : public PtrInterface {
 
   bool isOpen() const { return socket_ >= 0; }
   // Why it closed; empty after a clean close. A close is clean only if the peer has said so: any other end of the
-  // stream is an error.
+  // stream is an error. A change of the peer's that this end cannot take is named by its attribute and entity.
   String8 error() const { return error_; }
 
  private:
@@ -75,6 +75,7 @@ class KIV_EXPORT Link : public PtrInterface {
   bool isListening() const;
   bool receive();
   void applyFrames();
+  void deliver(MsgHeader const&);
   void applyControl(AttributeId);
   void adoptEntity();
   void acceptSynced();
