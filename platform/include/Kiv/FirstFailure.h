@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kiv/Types.h>
+
 #include <exception>
 
 namespace Kiv {

@@ -1,5 +1,9 @@
 #pragma once
 
+#if __cplusplus < 202002L
+#error "These headers need C++20 or later: compile with -std=c++20."
+#endif
+
 #include <cstdint>
 
 // Marks what a shared library exports; everything else is hidden.
