@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "attrlog/Rig.h"
 #include "support/Raises.h"
 #include "support/Scene.h"
@@ -143,6 +145,55 @@ TEST_F(Send, AFlowStateOwesEverythingFromItsStart) {
   }
 }
 
+// The named setters of a type's dirty word, given in the order of its attributes: each has a bit of its own, in that
+// order, and together they cover every attribute that travels.
+template <class T>
+void checkNamedBits(Rig const& rig, Ptr<T> const& entity, auto... setters) {
+  using Flow = typename T::KivNboAttrLogSa::FlowOut;
+  SCOPED_TRACE(entity->fwkType()->name().view());
+  auto const adapter = rig.attach(entity);
+  auto const word = [&](Kiv::AttributeId start) {
+    return Kiv::dynamicCast<Flow>(adapter->flowOutIs(rig.out, {}, false, start))->kivDirtyBitSet0().value();
+  };
+  auto const flow = Kiv::dynamicCast<Flow>(adapter->flowOutIs(rig.out, {}, false, Flow::nothingOwed));
+  auto& bits = flow->kivDirtyBitSet0();
+  U32 named = 0;
+  auto const check = [&](auto setter) {
+    (bits.*setter)(true);
+    U32 const set = bits.value();
+    (bits.*setter)(false);
+    U32 const bit = set ^ bits.value();
+    EXPECT_TRUE(std::has_single_bit(bit) && bit > named) << std::hex << bit << " after " << named;
+    named |= bit;
+  };
+  (check(setters), ...);
+  EXPECT_EQ(named, word(258) | word(Flow::nothingOwed));
+}
+
+TEST_F(Send, EveryAttributeThatTravelsHasANamedBit) {
+  Scene const s;
+  using Db = TcamDbInfo::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0;
+  checkNamedBits(*this, s.db, &Db::kivIsStorageDirtyIs, &Db::kivIsProfileIndexDirtyIs, &Db::kivDbKeyInfoHasSyncedIs,
+                 &Db::kivIsAndBitsDirtyIs, &Db::kivIsOrBitsDirtyIs, &Db::kivIsKeySizeDirtyIs,
+                 &Db::kivIsReservedBankDirtyIs, &Db::kivIsOwnerBitsDirtyIs, &Db::kivIsPrimaryDbDirtyIs,
+                 &Db::kivQualifierHasSyncedIs, &Db::kivActionHasSyncedIs, &Db::kivIsKbpKpuDirtyIs);
+  using Dbs = TcamDbStatusDir::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0;
+  checkNamedBits(*this, s.dbs, &Dbs::kivDbInfoHasSyncedIs, &Dbs::kivFemInfoHasSyncedIs, &Dbs::kivIsPmfProfileDirtyIs);
+  checkNamedBits(*this, s.config);
+  checkNamedBits(*this, s.qualifier,
+                 &TcamQualifierStatus::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0::kivIsUdfQualifierTypeDirtyIs);
+  checkNamedBits(*this, s.qualifiers,
+                 &TcamQualifierStatusDir::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0::kivQualifierStatusHasSyncedIs);
+  using Requests = TcamRequestDir::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0;
+  checkNamedBits(*this, s.requests, &Requests::kivRequestHasSyncedIs, &Requests::kivIsTcamKeyVersionDirtyIs);
+  using Grants = GrantStatus::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0;
+  checkNamedBits(*this, s.grants, &Grants::kivGrantHasSyncedIs, &Grants::kivUdaInfoHasSyncedIs);
+  checkNamedBits(*this, s.instruction);
+  checkNamedBits(*this, s.instructions,
+                 &PmfInstructionConfig::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0::kivInstructionHasSyncedIs);
+  checkNamedBits(*this, s.udfs, &UdfConfigDir::KivNboAttrLogSa::FlowOut::KivDirtyBitSet0::kivUdfHasSyncedIs);
+}
+
 TEST_F(Send, TheNamedMarksAreTheOnesThatAPassPaysOff) {
   auto const adapter = attach(info);
   demuxer->createFlowOut(adapter, {}, false, FlowOut::nothingOwed);
@@ -205,7 +256,7 @@ TEST_F(Send, WhereAPassStartsAndStops) {
   auto const adapter = attach(info);
   adapter->doThis();
   adapter->flowOut()->pendingAbortIs(270);
-  for (int const start : {264, 268, 273}) EXPECT_EQ(adapter->handleAttrFlowOut(start), 0);
+  for (int const start : {264, 268, 1000}) EXPECT_EQ(adapter->handleAttrFlowOut(start), 0);
   EXPECT_EQ(take(), Lines{"abort 270"});
   roomIs(-1);
   EXPECT_EQ(adapter->handleAttrFlowOut(258), 259);
