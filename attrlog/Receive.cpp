@@ -108,7 +108,7 @@ Announcement peekChild(Incoming const& message, void const* key) {
 
 // Two children made apart cannot both be kept, and which one the peer keeps is not known here.
 [[noreturn]] void throwCrossed(Kiv::Entity const& child) {
-  Kiv::throwRangeException(Kiv::String8::join({child.fullName(), " was announced by both ends at once"}));
+  Kiv::throwNameInUseException(Kiv::String8::join({child.fullName(), " was announced by both ends at once"}));
 }
 
 }  // namespace
@@ -164,16 +164,13 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
   Ptr<Kiv::PtrInterface> member;
   // When both ends announce a child at once, each takes the other's announcement. That is harmless only while this
   // end's child is untouched and made with the same arguments: then the other end's state is the one that both keep.
-  Kiv::Entity const* crossed = nullptr;
+  Announcement const announcement = isChild ? peekChild(*this, key) : Announcement{};
+  Kiv::Entity const* const crossed = announcement.crossed;
+  if (crossed && !crossed->isUntouched()) throwCrossed(*crossed);
   try {
     Kiv::Expect const expect(Kiv::Expect::nameInUse);
     std::optional<Kiv::MsgChannel::DeserializingEidAnchor> anchor;
-    if (isChild) {
-      Announcement const announcement = peekChild(*this, key);
-      crossed = announcement.crossed;
-      if (crossed && !crossed->isUntouched()) throwCrossed(*crossed);
-      anchor.emplace(announcement.id, entity);
-    }
+    if (isChild) anchor.emplace(announcement.id, entity);
     member = insert();
   } catch (Kiv::NameInUseException const&) {
     if (crossed) throwCrossed(*crossed);

@@ -158,7 +158,7 @@ void checkNamedBits(Rig const& rig, Ptr<T> const& entity, auto... setters) {
   auto const flow = Kiv::dynamicCast<Flow>(adapter->flowOutIs(rig.out, {}, false, Flow::nothingOwed));
   auto& bits = flow->kivDirtyBitSet0();
   U32 named = 0;
-  auto const check = [&](auto setter) {
+  [[maybe_unused]] auto const check = [&](auto setter) {
     (bits.*setter)(true);
     U32 const set = bits.value();
     (bits.*setter)(false);
