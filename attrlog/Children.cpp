@@ -105,6 +105,11 @@ void noteReplacement(Adapter const& directory, LoggedAttribute const& collection
   if (flow && flow->dirtyKeys(collection.index).findNode(key)) child.wasChangedSilentlyIs(true);
 }
 
+bool owesChild(Adapter const& directory, LoggedAttribute const& collection, void const* key) {
+  Ptr<Flow> const flow = flowOf(directory);
+  return flow && (flow->dirtyBits().has(collection.bit()) || flow->dirtyKeys(collection.index).findNode(key));
+}
+
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child) {
   Ptr<Adapter> adapter = child ? childAdapter(directory, *child) : nullptr;
   if (adapter) adapter->doRemountSelf(nullptr);

@@ -23,6 +23,9 @@ void adoptChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv
 // another child, which the peer will now never hear of.
 void noteReplacement(Adapter const& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
 
+// Whether the directory is yet to announce the child under the key, or all of its children.
+bool owesChild(Adapter const& directory, LoggedAttribute const&, void const* key);
+
 // Returns the adapter that was remounted, if any. `child` may be null.
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child);
 

@@ -78,6 +78,7 @@ struct Announcement {
   Kiv::EntityId id;
   Kiv::Entity* crossed = nullptr;  // this end's own child under the key, if the peer announced its own before it
                                    // heard of that one
+  bool hasOursGone = false;        // then the peer takes that one too
 };
 
 // Reads ahead and checks the id before anything changes.
@@ -94,14 +95,18 @@ Announcement peekChild(Incoming const& message, void const* key) {
   Kiv::EntityId const theirs = announcement.id;
   demuxer->checkEphemeralEntityDeletion(child, theirs, true);
 
-  // A child of ours, under an id that is new to us. Had the peer heard of ours, its id would be past our own (see
-  // Demuxer::newEntityId). Of two equal ids, the one that the directory's publisher gave counts as the later, so
-  // that just one end sees the crossing.
-  Ptr<Adapter> const ours = child && !demuxer->reactor(theirs) ? childAdapter(message.adapter, *child) : nullptr;
+  // A child of ours, under an id that is new to us. The peer cannot have heard of one that is yet to go out. Had
+  // it heard of one that has, its id would be past our own (see Demuxer::newEntityId). Of two equal ids, the one
+  // that the directory's publisher gave counts as the later, so that just one end sees the crossing.
+  if (!child || demuxer->reactor(theirs)) return announcement;
+  Ptr<Adapter> const ours = childAdapter(message.adapter, *child);
   Kiv::EntityId const own = ours ? ours->entityId() : Kiv::EntityId();
-  if (own && !own.isPeers() && !own.isShared() && theirs.isPeers() &&
-      (theirs.serial() < own.serial() || (theirs.serial() == own.serial() && isPublisher(message.adapter)))) {
+  if (!ours) {
+    if (owesChild(message.adapter, *message.attribute, key)) announcement.crossed = child;
+  } else if (own && !own.isPeers() && !own.isShared() && theirs.isPeers() &&
+             (theirs.serial() < own.serial() || (theirs.serial() == own.serial() && isPublisher(message.adapter)))) {
     announcement.crossed = child;
+    announcement.hasOursGone = true;
   }
   return announcement;
 }
@@ -163,7 +168,8 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
   bool const isChild = attribute->kind == Kind::childCollection;
   Ptr<Kiv::PtrInterface> member;
   // When both ends announce a child at once, each takes the other's announcement. That is harmless only while this
-  // end's child is untouched and made with the same arguments: then the other end's state is the one that both keep.
+  // end's child is untouched, and made with the same arguments if the peer takes it: then the other end's state is
+  // the one that both keep.
   Announcement const announcement = isChild ? peekChild(*this, key) : Announcement{};
   Kiv::Entity const* const crossed = announcement.crossed;
   if (crossed && !crossed->isUntouched()) throwCrossed(*crossed);
@@ -173,7 +179,7 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
     if (isChild) anchor.emplace(announcement.id, entity);
     member = insert();
   } catch (Kiv::NameInUseException const&) {
-    if (crossed) throwCrossed(*crossed);
+    if (crossed && announcement.hasOursGone) throwCrossed(*crossed);
     attribute->remove(entity, key);
     adapter.flagIs(Adapter::flagApplying, true);
     member = insert();

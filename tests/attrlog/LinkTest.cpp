@@ -565,16 +565,19 @@ TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
 // Both ends of a writable directory announce one child before either has heard the other.
 TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
   enum Filler { none, sourceFills, mirrorFills, otherArguments };
+  // What else happens: the source pumps between the two announcements, or one end's announcement waits for a pass.
+  enum Meanwhile { nothing, aPump, sourceHeldBack, mirrorHeldBack };
   char const* const ways[] = {"is", "notified", "attached"};
+  char const* const meanwhiles[] = {"", ", pumped between", ", held back at the source", ", held back at the mirror"};
   for (char const* const directory : Crossed::directories) {
     for (bool const isSliced : {false, true}) {
       for (int const source : {Crossed::is, Crossed::notified, Crossed::attached}) {
         for (int const mirror : {Crossed::is, Crossed::notified, Crossed::attached}) {
           for (int const filler : {none, sourceFills, mirrorFills, otherArguments}) {
-            for (bool const pumpsBetween : {false, true}) {
+            for (int const meanwhile : {nothing, aPump, sourceHeldBack, mirrorHeldBack}) {
               std::string const label =
                   Kiv::format("%s %s: %s against %s, filler %d%s", directory, isSliced ? "sliced" : "plain",
-                              ways[source], ways[mirror], filler, pumpsBetween ? ", pumped between" : "")
+                              ways[source], ways[mirror], filler, meanwhiles[meanwhile])
                       .c_str();
               Random random(static_cast<U32>(label.size()));
               auto const slice = [&] { return isSliced ? 1 + random.below(7) : smallestBuffer; };
@@ -591,13 +594,22 @@ TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
               ends[1] = relay.end(1).entity(ends[0]->name());
               ASSERT_TRUE(ends[1]) << label;
               auto const announce = [&](std::size_t side, int way, bool fills, bool other) {
-                auto const dir = Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(ends[side]);
-                Crossed::announce(ends[side], Crossed::Way(way), fills, other, outputOf(dir));
+                Ptr<Out> const out = outputOf(Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(ends[side]));
+                bool const isHeldBack = meanwhile == (side == 0 ? sourceHeldBack : mirrorHeldBack);
+                if (isHeldBack) out->limitIs(0);
+                Crossed::announce(ends[side], Crossed::Way(way), fills, other, out);
+                out->limitIs(smallestBuffer);
               };
 
               announce(0, source, filler == sourceFills, false);
-              if (pumpsBetween) relay.end(0).pump();
+              if (meanwhile == aPump) relay.end(0).pump();
               announce(1, mirror, filler == mirrorFills, filler == otherArguments);
+              if (meanwhile == sourceHeldBack || meanwhile == mirrorHeldBack) {
+                // The end that waits hears the other's announcement, but not yet what follows it.
+                std::size_t const waits = meanwhile == sourceHeldBack ? 0 : 1;
+                relay.stepFrame(1 - waits);
+                relay.end(waits).pump();
+              }
               relay.settle(slice);
 
               if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {

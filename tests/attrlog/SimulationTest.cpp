@@ -119,6 +119,9 @@ class Simulation {
       Crossed::announce(ends[side], Crossed::Way(random_.below(2)), filler == side + 1, random_.oneIn(4));
     }
     hasCrossed_ = crossed_[which] = true;
+    for (U32 steps = random_.below(40); steps > 0; --steps) {
+      connections_[which]->step(random_.below(2), 1 + random_.below(8));
+    }
     settle();
   }
 

@@ -121,6 +121,19 @@ class Relay {
     return pumped || delivered != 0;
   }
 
+  // Pumps one side and carries its first whole frame to the other, keeping back the rest for later steps.
+  void stepFrame(std::size_t side) {
+    ends_[side]->pump();
+    std::string& inFlight = inFlight_[side];
+    std::string const more = ends_[side].read(smallestBuffer);
+    sent[side] += more.size();
+    inFlight += more;
+    if (inFlight.size() < sizeof(U32)) return;
+    std::size_t const size = sizeof(U32) + (U32{U8(inFlight[0])} << 24 | U32{U8(inFlight[1])} << 16 |
+                                            U32{U8(inFlight[2])} << 8 | U32{U8(inFlight[3])});
+    if (inFlight.size() >= size) inFlight.erase(0, ends_[1 - side].write(std::string_view(inFlight).substr(0, size)));
+  }
+
   // Steps both sides until nothing moves, with slices that `slice` draws.
   void settle(auto&& slice) {
     for (bool moved = true; std::exchange(moved, false);) {
