@@ -261,7 +261,15 @@ void Link::applyFrames() {
     if (length > in_->unread()) break;
 
     MsgHeader const header = in_->frameIs(in_->nextBytes(length));
-    header.entityId == controlEntityId ? applyControl(header.attributeId) : deliver(header);
+    if (header.entityId == controlEntityId) {
+      applyControl(header.attributeId);
+    } else {
+      try {
+        demuxer_->deliver(header);
+      } catch (RangeException const&) {
+        refuse(header);
+      }
+    }
     rest = rest.subspan(sizeof(U32) + length);
   }
   in_->bytesIs({});
@@ -271,17 +279,13 @@ void Link::applyFrames() {
 }
 
 // A value that the model refuses says what is wrong with it; the reason adds where it was.
-void Link::deliver(MsgHeader const& header) {
-  try {
-    demuxer_->deliver(header);
-  } catch (RangeException const&) {
-    Ptr<StreamAdapter> const adapter = demuxer_->reactor(header.entityId);
-    Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
-    if (!entity || header.attributeId == transactionMessage) throw;
-    // A removal goes under the negated id.
-    auto const id = static_cast<AttributeId>(std::abs(std::int64_t{header.attributeId}));
-    throwRefused(String8::join({"change of ", entity->attributeString(id), " in ", entity->fullName()}));
-  }
+void Link::refuse(MsgHeader const& header) const {
+  Ptr<StreamAdapter> const adapter = demuxer_->reactor(header.entityId);
+  Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
+  if (!entity || header.attributeId == transactionMessage) throw;
+  // A removal goes under the negated id.
+  auto const id = static_cast<AttributeId>(std::abs(std::int64_t{header.attributeId}));
+  throwRefused(String8::join({"change of ", entity->attributeString(id), " in ", entity->fullName()}));
 }
 
 bool Link::transmit() {

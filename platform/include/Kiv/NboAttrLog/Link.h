@@ -75,7 +75,8 @@ class KIV_EXPORT Link : public PtrInterface {
   bool isListening() const;
   bool receive();
   void applyFrames();
-  void deliver(MsgHeader const&);
+  // While the model's refusal of the message is handled: raises it again, saying what was refused.
+  [[noreturn]] void refuse(MsgHeader const&) const;
   void applyControl(AttributeId);
   void adoptEntity();
   void acceptSynced();
