@@ -204,9 +204,9 @@ Kiv::Ptr<Kiv::Entity> make(Kiv::Entity& directory, bool silently, bool otherArgu
                     : qualifiers->qualifierStatusIs("x", id, true, 8);
   }
   auto& instructions = dynamic_cast<PmfInstructionConfig&>(directory);
-  auto const make = silently ? &PmfInstructionConfig::newInstruction : &PmfInstructionConfig::instructionIs;
-  return (instructions.*make)("x", Fennic::Fapmask(5), PmfInstruction::instruction32b, {dbMpls, fid}, {},
-                              otherArguments ? 8 : 9);
+  auto const add = silently ? &PmfInstructionConfig::newInstruction : &PmfInstructionConfig::instructionIs;
+  return (instructions.*add)("x", Fennic::Fapmask(5), PmfInstruction::instruction32b, {dbMpls, fid}, {},
+                             otherArguments ? 8 : 9);
 }
 
 char const* collectionOf(Kiv::Entity const& directory) {
