@@ -40,8 +40,8 @@ Ptr<Adapter> tryToAnnounce(Adapter& directory, LoggedAttribute const& collection
   }
 }
 
-// Whether a pass has no more to say of the child than an announcement at once would have. Its defaults must not follow
-// then: if the peer has made the same child meanwhile, they would undo what the peer has written to it.
+// Whether a pass has no more to say of the child than an announcement at once would have: the peer makes it with its
+// defaults.
 bool isOnlyLate(Adapter const& directory, LoggedAttribute const& collection, Kiv::Entity const& child) {
   Ptr<Flow> const flow = flowOf(directory);
   return flow && flow->dirtyBits().has(collection.bit()) && child.isUntouched();
@@ -68,6 +68,7 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
     adapter->kivOnInit();
   }
   using Kiv::NboAttrLog::MsgHeader;
+  adapter->childMessageIs(true);
   writeMessage(out, {.entityId = directory.entityId(), .attributeId = collection.id, .content = MsgHeader::childAdded},
                [&] {
                  collection.writeMember(out, nullptr, static_cast<Kiv::PtrInterface const*>(&child));
@@ -87,7 +88,7 @@ void sendChild(Adapter& directory, LoggedAttribute const& collection, void const
   }
 }
 
-void adoptChild(Adapter& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
+void adoptChild(Adapter& directory, Kiv::Entity& child) {
   Ptr<Out> const& out = directory.output();
   if (!out || !out->reverseLog()) return;
   Ptr<In> const& in = out->reverseLog();
@@ -96,8 +97,6 @@ void adoptChild(Adapter& directory, LoggedAttribute const& collection, void cons
   adapter->doEntityIdIs(in->nextEntityId(), Kiv::demuxFor(in), true);
   if (!directory.entityId().isShared()) in->lastEntityIdIs(directory.entityId());
   adapter->flagIs(Adapter::flagTransactionMarked, false);
-  // If this end was about to announce it too, there is nothing left to tell.
-  if (Ptr<Flow> const flow = flowOf(directory); flow && child.isUntouched()) collection.keyOwedIs(*flow, key, false);
 }
 
 void noteReplacement(Adapter const& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
@@ -105,9 +104,25 @@ void noteReplacement(Adapter const& directory, LoggedAttribute const& collection
   if (flow && flow->dirtyKeys(collection.index).findNode(key)) child.wasChangedSilentlyIs(true);
 }
 
-bool owesChild(Adapter const& directory, LoggedAttribute const& collection, void const* key) {
+void checkUncrossed(Adapter const& directory, LoggedAttribute const& collection, void const* key) {
+  Kiv::Entity const& entity = *directory.kivNotifierEntity();
+  entity.readCountInc();
+  Kiv::MapNode const* const node = collection.members(entity).findNode(key);
+  Ptr<Adapter> const child = node ? childAdapter(directory, childAt(collection.memberOf(*node))) : nullptr;
+  // A key is owed for the child under it, or for the removal of the one that was.
   Ptr<Flow> const flow = flowOf(directory);
-  return flow && (flow->dirtyBits().has(collection.bit()) || flow->dirtyKeys(collection.index).findNode(key));
+  bool const isOwed =
+      flow && (!flow->dirtyBits().has(collection.bit()) || flow->dirtyKeys(collection.index).findNode(key));
+  if (!isOwed && (!child || child->hasPeerHeardAll())) return;
+  Kiv::throwNameInUseException(
+      Kiv::String8::join({entity.fullName(), "/", collection.childName(key), " was changed by both ends at once"}));
+}
+
+void checkUncrossed(Adapter const& child) {
+  if (child.hasPeerHeardMade()) return;
+  Kiv::Entity const* const entity = child.kivNotifierEntity();
+  Kiv::throwNameInUseException(
+      Kiv::String8::join({entity ? entity->fullName() : "a child", " was changed by both ends at once"}));
 }
 
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child) {

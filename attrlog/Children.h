@@ -17,14 +17,21 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const&, Watcher::
 void sendChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
 
 // While a child-added message is applied: gives the child an adapter, with the entity id that comes next.
-void adoptChild(Adapter& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
+void adoptChild(Adapter& directory, Kiv::Entity& child);
 
 // Before a change of the child's key is sent or marked. If the key is owed already, that may be for the removal of
 // another child, which the peer will now never hear of.
 void noteReplacement(Adapter const& directory, LoggedAttribute const&, void const* key, Kiv::Entity& child);
 
-// Whether the directory is yet to announce the child under the key, or all of its children.
-bool owesChild(Adapter const& directory, LoggedAttribute const&, void const* key);
+// Crossings: both ends have changed one child, each before it heard of the other's change. Then which of the two the
+// ends keep is not known, so these raise a NameInUseException that names the child, and the link closes.
+
+// Before a message of the peer's that makes, removes or remakes the child under the key is applied: this end has
+// changed that child, or the key, in a way that the peer had not heard of.
+void checkUncrossed(Adapter const& directory, LoggedAttribute const&, void const* key);
+// Before a change of the child is applied: this end has announced the child, or sent its whole state, and the peer
+// had not heard all of it.
+void checkUncrossed(Adapter const& child);
 
 // Returns the adapter that was remounted, if any. `child` may be null.
 Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child);

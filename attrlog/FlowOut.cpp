@@ -19,16 +19,22 @@ void sendNode(Adapter& adapter, LoggedAttribute const& collection, Kiv::MapNode 
   sendMember(adapter, collection, node.keyAddress(), collection.memberOf(node));
 }
 
+// Markers around the children, too, make and remove them at the peer.
+void sendMarker(Adapter& adapter, LoggedAttribute const& collection, Adapter::AttrTransactionType type) {
+  if (collection.kind == Kind::childCollection) noteChildrenMessage(adapter);
+  adapter.sendTransactionMarker(collection.id, type, 0);
+}
+
 void endWholeSend(Adapter& adapter, Flow& flow, LoggedAttribute const& collection) {
   flow.dirtyBits().set(collection.bit(), true);
-  adapter.sendTransactionMarker(collection.id, Adapter::transactionEnd, 0);
+  sendMarker(adapter, collection, Adapter::transactionEnd);
 }
 
 // Sends every member, from the bookmark if there is one. Returns false if the pass has to pause.
 bool sendAllMembers(Adapter& adapter, Flow& flow, LoggedAttribute const& collection) {
   Kiv::BaseCollection const& members = collection.members(*adapter.kivNotifierEntity());
   Ptr<Kiv::MapNode> const bookmark = flow.bookmarkDeq(collection.id);
-  if (!bookmark) adapter.sendTransactionMarker(collection.id, Adapter::transactionBegin, 0);
+  if (!bookmark) sendMarker(adapter, collection, Adapter::transactionBegin);
 
   NodeIterator it = bookmark ? NodeIterator(members, members.nodeFrom(bookmark->keyAddress())) : walk(members);
   for (bool goOn = true; goOn; goOn = adapter.continueFlowOut()) {

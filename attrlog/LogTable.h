@@ -41,7 +41,9 @@ struct LoggedAttribute : Row {
   std::unique_ptr<Kiv::BaseCollection> (*newDirtyKeys)() = nullptr;
   void (*keyOwedIs)(Flow&, void const* key, bool owed) = nullptr;
   Ptr<Kiv::MapNode> (*copyKey)(void const* key) = nullptr;
-  LogTable const& (*childTable)() = nullptr;  // only if the members are entities
+  // Only if the members are entities.
+  LogTable const& (*childTable)() = nullptr;
+  Kiv::String8 (*childName)(void const* key) = nullptr;
 
   constexpr U32 bit() const { return 2U << index; }
   constexpr bool holdsObjects() const { return isCollection(*this) && kind != Kind::valueCollection; }

@@ -1,6 +1,7 @@
 // Derives a type's LogTable from its attribute table: the few things that the engine cannot do without the types.
 #include <tuple>
 
+#include "attrlog/Children.h"
 #include "attrlog/Receive.h"
 #include "attrlog/Typed.h"
 #include "entities/Mutators.h"
@@ -91,7 +92,9 @@ struct LoggedCollection {
     auto& owner = static_cast<Owner&>(message.entity);
     if (message.isRemoval) {
       auto const key = readValue<Key>(message.in);
-      message.isApplied ? void(remove<row>(owner, key)) : message.answer(&key);
+      if (!message.isApplied) return message.answer(&key);
+      if constexpr (row.kind == Kind::childCollection) checkUncrossed(message.adapter, *message.attribute, &key);
+      remove<row>(owner, key);
     } else if constexpr (holdsObjects) {
       receiveObject(message, owner, FurtherParametersOf<row>());
     } else if constexpr (hasKeyField) {
@@ -140,7 +143,17 @@ struct LoggedCollection {
     attribute.copyKey = [](void const* key) -> Ptr<Kiv::MapNode> {
       return new Kiv::MapEntry<Key, bool>(keyAt(key), true);
     };
-    if constexpr (row.kind == Kind::childCollection) attribute.childTable = logTableOf<Value>;
+    if constexpr (row.kind == Kind::childCollection) {
+      attribute.childTable = logTableOf<Value>;
+      // As the directory names a child that it makes.
+      attribute.childName = [](void const* key) -> Kiv::String8 {
+        if constexpr (hasKeyField) {
+          return valueToStrep(keyAt(key));
+        } else {
+          return keyAt(key);
+        }
+      };
+    }
   }
 };
 

@@ -67,53 +67,17 @@ void receiveSyncMode(Incoming const& message) {
   if (entry && entry->entity() == &message.entity) entry->modeIs(Kiv::MsgChannel::synced);
 }
 
-// Whether this end published the directory: the id under which it travels is then its own.
-bool isPublisher(Adapter const& directory) {
-  Kiv::EntityId const id = directory.entityId();
-  return !id.isShared() && !id.isPeers();
-}
-
-// A child-added message, read ahead to the child's entity id, which adoptChild() takes later.
-struct Announcement {
-  Kiv::EntityId id;
-  Kiv::Entity* crossed = nullptr;  // this end's own child under the key, if the peer announced its own before it
-                                   // heard of that one
-  bool hasOursGone = false;        // then the peer takes that one too
-};
-
-// Reads ahead and checks the id before anything changes.
-Announcement peekChild(Incoming const& message, void const* key) {
+// Reads ahead to the child's entity id, which adoptChild() takes later, and checks it before anything changes.
+Kiv::EntityId peekChild(Incoming const& message, void const* key) {
   std::size_t const position = message.in.position();
-  Announcement announcement{message.in.nextEntityId()};
+  Kiv::EntityId const id = message.in.nextEntityId();
   message.in.positionIs(position);
 
   message.entity.readCountInc();
   Kiv::MapNode const* const node = message.attribute->members(message.entity).findNode(key);
   Kiv::Entity* const child = node ? &childAt(message.attribute->memberOf(*node)) : nullptr;
-  Demuxer* const demuxer = message.adapter.streamDemuxer();
-  if (!demuxer) return announcement;
-  Kiv::EntityId const theirs = announcement.id;
-  demuxer->checkEphemeralEntityDeletion(child, theirs, true);
-
-  // A child of ours, under an id that is new to us. The peer cannot have heard of one that is yet to go out. Had
-  // it heard of one that has, its id would be past our own (see Demuxer::newEntityId). Of two equal ids, the one
-  // that the directory's publisher gave counts as the later, so that just one end sees the crossing.
-  if (!child || demuxer->reactor(theirs)) return announcement;
-  Ptr<Adapter> const ours = childAdapter(message.adapter, *child);
-  Kiv::EntityId const own = ours ? ours->entityId() : Kiv::EntityId();
-  if (!ours) {
-    if (owesChild(message.adapter, *message.attribute, key)) announcement.crossed = child;
-  } else if (own && !own.isPeers() && !own.isShared() && theirs.isPeers() &&
-             (theirs.serial() < own.serial() || (theirs.serial() == own.serial() && isPublisher(message.adapter)))) {
-    announcement.crossed = child;
-    announcement.hasOursGone = true;
-  }
-  return announcement;
-}
-
-// Two children made apart cannot both be kept, and which one the peer keeps is not known here.
-[[noreturn]] void throwCrossed(Kiv::Entity const& child) {
-  Kiv::throwNameInUseException(Kiv::String8::join({child.fullName(), " was announced by both ends at once"}));
+  if (Demuxer* const demuxer = message.adapter.streamDemuxer()) demuxer->checkEphemeralEntityDeletion(child, id, true);
+  return id;
 }
 
 }  // namespace
@@ -167,19 +131,14 @@ void Incoming::addObject(void const* key, std::function<Ptr<Kiv::PtrInterface>()
 
   bool const isChild = attribute->kind == Kind::childCollection;
   Ptr<Kiv::PtrInterface> member;
-  // When both ends announce a child at once, each takes the other's announcement. That is harmless only while this
-  // end's child is untouched, and made with the same arguments if the peer takes it: then the other end's state is
-  // the one that both keep.
-  Announcement const announcement = isChild ? peekChild(*this, key) : Announcement{};
-  Kiv::Entity const* const crossed = announcement.crossed;
-  if (crossed && !crossed->isUntouched()) throwCrossed(*crossed);
+  if (isChild) checkUncrossed(adapter, *attribute, key);
+  Kiv::EntityId const id = isChild ? peekChild(*this, key) : Kiv::EntityId();
   try {
     Kiv::Expect const expect(Kiv::Expect::nameInUse);
     std::optional<Kiv::MsgChannel::DeserializingEidAnchor> anchor;
-    if (isChild) anchor.emplace(announcement.id, entity);
+    if (isChild) anchor.emplace(id, entity);
     member = insert();
   } catch (Kiv::NameInUseException const&) {
-    if (crossed && announcement.hasOursGone) throwCrossed(*crossed);
     attribute->remove(entity, key);
     adapter.flagIs(Adapter::flagApplying, true);
     member = insert();
@@ -203,6 +162,7 @@ void Adapter::handleAttrDeserialization(AttributeId id, DeserializationOptions o
     if (hasFlag(flagApplying)) Kiv::throwInternalException("entity reactor is already active");
     applying.telIs(this);
     checkWriteBack(id);
+    if (aux() == childAux) checkUncrossed(*this);
   }
 
   Incoming message{*this, *entity, *source, !in, size};

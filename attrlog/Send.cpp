@@ -30,7 +30,20 @@ bool goesOutNow(Adapter& adapter, LoggedAttribute const& attribute, void const* 
   return now;
 }
 
+// Before the adapter writes about the attribute. What concerns a child is measured against what the peer had heard.
+void aboutToWrite(Adapter& adapter, LoggedAttribute const& attribute) {
+  if (adapter.aux() == Adapter::childAux) {
+    adapter.childMessageIs(false);
+  } else if (attribute.kind == Kind::childCollection) {
+    noteChildrenMessage(adapter);
+  }
+}
+
 }  // namespace
+
+void noteChildrenMessage(Adapter& directory) {
+  if (Kiv::NboAttrLog::Demuxer* const demuxer = directory.streamDemuxer()) demuxer->childMessageMark();
+}
 
 Gate gate(Adapter& adapter, LoggedAttribute const& attribute) {
   if (adapter.hasFlag(Adapter::flagMuted)) return Gate::busy;
@@ -62,13 +75,14 @@ Ptr<Flow> needFlow(Adapter& adapter, LoggedAttribute const& attribute) {
 void sendScalar(Adapter& adapter, LoggedAttribute const& scalar) {
   if (changeGate(adapter, scalar) != Gate::open || !goesOutNow(adapter, scalar, nullptr)) return;
   Ptr<Out> const& out = adapter.output();
+  aboutToWrite(adapter, scalar);
   writeMessage(out, {adapter.entityId(), scalar.id}, [&] { scalar.writeValue(out, *adapter.kivNotifierEntity()); });
 }
 
 void sendMember(Adapter& adapter, LoggedAttribute const& collection, void const* key, void const* member) {
   bool const isChild = member && collection.kind == Kind::childCollection;
   Gate const verdict = changeGate(adapter, collection);
-  if (verdict == Gate::applying && isChild) adoptChild(adapter, collection, key, childAt(member));
+  if (verdict == Gate::applying && isChild) adoptChild(adapter, childAt(member));
   if (verdict == Gate::open && isChild) noteReplacement(adapter, collection, key, childAt(member));
   if (verdict != Gate::open || !goesOutNow(adapter, collection, key)) return;
   if (isChild) return sendChild(adapter, collection, key, childAt(member));
@@ -77,6 +91,7 @@ void sendMember(Adapter& adapter, LoggedAttribute const& collection, void const*
   MsgHeader const header{.entityId = adapter.entityId(),
                          .attributeId = member ? collection.id : -collection.id,
                          .content = member && collection.holdsObjects() ? MsgHeader::childAdded : 0};
+  aboutToWrite(adapter, collection);
   writeMessage(out, header, [&] { collection.writeMember(out, key, member); });
 }
 
@@ -96,6 +111,7 @@ bool sendText(Adapter& adapter, LoggedAttribute const& string) {
 
   Ptr<Out> const& out = adapter.output();
   auto const sendLastPiece = [&] {
+    aboutToWrite(adapter, string);
     writeMessage(out, {adapter.entityId(), string.id}, [&] { out << position; });
     return position.isComplete();
   };

@@ -22,6 +22,9 @@ enum class Gate {
   applying,  // the change is the peer's own
 };
 
+// Before a directory writes a marker or a removal of its children: the peer hears first what this end has heard.
+void noteChildrenMessage(Adapter& directory);
+
 // Raises the read-only exception if the adapter would send but may not.
 Gate gate(Adapter&, LoggedAttribute const&);
 

@@ -39,6 +39,7 @@ void markOrSweep(Adapter& adapter, LoggedAttribute const& collection, Adapter::A
     if (type == Adapter::transactionBegin) {
       mark(adapter, collection, *it);
     } else if (type == Adapter::transactionEnd && isMarked(adapter, collection, *it)) {
+      if (collection.kind == Kind::childCollection) checkUncrossed(adapter, collection, it->keyAddress());
       Adapter::IsActiveAnchor const applying(&adapter);
       collection.remove(*entity, it->keyAddress());
     }

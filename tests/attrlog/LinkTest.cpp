@@ -446,8 +446,8 @@ TEST_F(Linked, AChangeThatTheModelRefusesClosesTheLinkAndNamesWhatWasRefused) {
   for (auto const& [entity, bytes, reason] : cases) {
     TappedLink const link;
     link->publish(entity, Link::writable);
-    link.drain();
-    link.feed(bytes);
+    std::string const said = link.drain();
+    link.feed(frame(controlEntityId, heardMessage, U64{said.size()}) + bytes);
     EXPECT_EQ(link->error(), reason);
   }
 }
@@ -459,19 +459,16 @@ TEST_F(Linked, ADeclaredLengthAllocatesNothing) {
   EXPECT_TRUE(link->isOpen());
 }
 
-TEST_F(Linked, AMessageForAChildThatHasGoneIsDropped) {
+TEST_F(Linked, AChangeThatCrossesTheRemovalOfItsChildClosesTheLink) {
   auto const copy = mirrored(dbs);
-  for (bool const isHeldBack : {false, true}) {
-    dbs->dbInfoIs(dbMpls);
-    settle();
-    copy->dbInfo(dbMpls)->storageIs(dbNimb);
-    mirror->pump();
-    if (isHeldBack) dbs->pmfProfileIs(Kiv::String8(std::string(200'000, 'p')));
-    auto const removed = dbs->dbInfoDel(dbMpls);
-    settle();
-    EXPECT_EQ(removed->storage(), dbInternal);
-    EXPECT_TRUE(source->isOpen() && copy->dbInfoMap().empty());
-  }
+  dbs->dbInfoIs(dbMpls);
+  settle();
+  copy->dbInfo(dbMpls)->storageIs(dbNimb);
+  mirror->pump();
+  dbs->dbInfoDel(dbMpls);
+  settle();
+  EXPECT_EQ(mirror->error(), "dbs/'dbMpls' was changed by both ends at once");
+  EXPECT_EQ(source->error(), "closed by the peer: dbs/'dbMpls' was changed by both ends at once");
 }
 
 TEST_F(Linked, APeerThatMayOnlyReadCostsNothingByWritingToChildrenThatHaveGone) {
@@ -536,175 +533,6 @@ TEST_F(Linked, AChildAttachedThroughItsDirectorysTypeArrivesWholeAndItsChangesFo
   EXPECT_FALSE(source->isOpen()) << "it is as read-only as its directory";
 }
 
-TEST_F(Linked, AChildThatBothEndsAnnounceAtOnceTakesTheChangesOfEither) {
-  Ptr<TcamDbStatusDir> const ends[] = {dbs, mirrored(dbs)};
-  U16 value = 0;
-  // Had the source filled its child, it would have closed the link: it cannot know which of the two the mirror keeps.
-  for (auto const& first : {ends[1]}) {
-    for (auto const& end : ends) end->dbInfoIs(dbMpls);
-    // One that is under way, and one that is still owed, while the announcements cross.
-    first->dbInfo(dbMpls)->reservedBankIs(++value);
-    first->dbInfo(dbMpls)->newAction(dp, {});
-    first->dbInfoNotify(dbMpls);
-    for (std::size_t turn = 0; turn < 6; ++turn) {
-      settle();
-      ASSERT_EQ(describe(ends[0]), describe(ends[1])) << turn;
-      EXPECT_EQ(dbs->dbInfo(dbMpls)->reservedBank(), value);
-      if (turn % 2 != 0) {
-        for (auto const& end : ends) end->dbInfoNotify(dbMpls);
-        settle();
-      }
-      ends[turn / 2 % 2]->dbInfo(dbMpls)->reservedBankIs(++value);
-    }
-    first->dbInfoDel(dbMpls);
-    settle();
-  }
-  EXPECT_TRUE(source->isOpen());
-}
-
-// Both ends of a writable directory announce one child before either has heard the other.
-TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
-  enum Filler { none, sourceFills, mirrorFills, otherArguments };
-  // What else happens: the source pumps between the two announcements, or one end's announcement waits for a pass.
-  enum Meanwhile { nothing, aPump, sourceHeldBack, mirrorHeldBack };
-  char const* const ways[] = {"is", "notified", "attached"};
-  char const* const meanwhiles[] = {"", ", pumped between", ", held back at the source", ", held back at the mirror"};
-  for (char const* const directory : Crossed::directories) {
-    for (bool const isSliced : {false, true}) {
-      for (int const source : {Crossed::is, Crossed::notified, Crossed::attached}) {
-        for (int const mirror : {Crossed::is, Crossed::notified, Crossed::attached}) {
-          for (int const filler : {none, sourceFills, mirrorFills, otherArguments}) {
-            for (int const meanwhile : {nothing, aPump, sourceHeldBack, mirrorHeldBack}) {
-              std::string const label =
-                  Kiv::format("%s %s: %s against %s, filler %d%s", directory, isSliced ? "sliced" : "plain",
-                              ways[source], ways[mirror], filler, meanwhiles[meanwhile])
-                      .c_str();
-              Random random(static_cast<U32>(label.size()));
-              auto const slice = [&] { return isSliced ? 1 + random.below(7) : smallestBuffer; };
-              Scene const scene;
-              Relay relay;
-              Ptr<Kiv::Entity> ends[2];
-              for (auto const& entity : scene.entities()) {
-                if (entity->name().view() == directory) ends[0] = entity;
-              }
-              if (filler == otherArguments && !Crossed::hasArguments(*ends[0])) continue;
-              if ((filler == sourceFills || filler == mirrorFills) && !Crossed::canFill(*ends[0])) continue;
-              relay.end(0).publish(ends[0], Link::writable);
-              relay.settle(slice);
-              ends[1] = relay.end(1).entity(ends[0]->name());
-              ASSERT_TRUE(ends[1]) << label;
-              auto const announce = [&](std::size_t side, int way, bool fills, bool other) {
-                Ptr<Out> const out = outputOf(Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(ends[side]));
-                bool const isHeldBack = meanwhile == (side == 0 ? sourceHeldBack : mirrorHeldBack);
-                if (isHeldBack) out->limitIs(0);
-                Crossed::announce(ends[side], Crossed::Way(way), fills, other, out);
-                out->limitIs(smallestBuffer);
-              };
-
-              announce(0, source, filler == sourceFills, false);
-              if (meanwhile == aPump) relay.end(0).pump();
-              announce(1, mirror, filler == mirrorFills, filler == otherArguments);
-              if (meanwhile == sourceHeldBack || meanwhile == mirrorHeldBack) {
-                // The end that waits hears the other's announcement, but not yet what follows it.
-                std::size_t const waits = meanwhile == sourceHeldBack ? 0 : 1;
-                relay.stepFrame(1 - waits);
-                relay.end(waits).pump();
-              }
-              relay.settle(slice);
-
-              if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
-                EXPECT_FALSE(source == Crossed::is && mirror == Crossed::is && filler == none) << label;
-                EXPECT_NE(relay.errors().find(" was announced by both ends at once"), std::string::npos)
-                    << label << ": " << relay.errors();
-                continue;
-              }
-              EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label;
-              // Later changes by one writer at a time.
-              for (int const change : {1, 2}) {
-                if (!Crossed::change(*Crossed::child(*ends[change - 1]), change)) break;
-                relay.settle(slice);
-                EXPECT_EQ(describe(ends[1]), describe(ends[0])) << label << ", change " << change;
-              }
-              EXPECT_EQ(relay.errors(), "") << label;
-            }
-          }
-        }
-      }
-    }
-  }
-}
-
-TEST_F(Linked, AnAnnouncementThatWasHeldBackDoesNotUndoTheChangesThatItCrosses) {
-  auto const copy = mirrored(dbs);
-  for (bool const isPeersFirst : {false, true}) {
-    dbs->pmfProfileIs(Kiv::String8(std::string(40'000, isPeersFirst ? 'p' : 'q')));
-    dbs->dbInfoIs(dbMpls);
-    copy->dbInfoIs(dbMpls)->reservedBankIs(6);
-    if (isPeersFirst) mirror->pump();
-    for (int i = 0; i < 3; ++i) source->pump();
-    copy->dbInfo(dbMpls)->reservedBankIs(7);
-    settle();
-    for (auto const& end : {dbs, copy}) EXPECT_EQ(end->dbInfoDel(dbMpls)->reservedBank(), 7) << isPeersFirst;
-    settle();
-  }
-}
-
-TEST_F(Linked, AChangeOfAChildThatACrossingHasLeftAtOneEndClosesTheLink) {
-  // Each meets the other end's announcement of a child with the argument 1.
-  void (*const crossings[])(TcamQualifierStatusDir&) = {
-      [](auto& dir) { dir.qualifierStatusIs("q", 2, true, 8); },
-      [](auto& dir) {
-        dir.qualifierStatusIs("q", 1, true, 8);
-        dir.qualifierStatusDel("q");
-      },
-      [](auto& dir) {
-        dir.qualifierStatusIs("q", 1, true, 8);
-        dir.qualifierStatusDel("q");
-        dir.qualifierStatusIs("q", 1, true, 8);
-      },
-  };
-  for (auto const cross : crossings) {
-    // The other end may announce the child again before it reports the change that it dropped.
-    for (bool const announcedAgain : {false, true}) {
-      connect();
-      qualifiers->qualifierStatusDelAll();
-      auto const copy = mirrored(qualifiers);
-      copy->qualifierStatusIs("q", 1, true, 8);
-      cross(*qualifiers);
-      settle();
-      qualifiers->qualifierStatus("q")->udfQualifierTypeIs(fid);
-      if (announcedAgain) copy->qualifierStatusNotify("q");
-      settle();
-      if (cross == crossings[0]) {
-        EXPECT_EQ(source->error(), "qualifiers/q was announced by both ends at once");  // at once, not on the change
-      } else if (announcedAgain && source->isOpen()) {
-        EXPECT_EQ(describe(copy), describe(qualifiers));  // the announcement has settled it
-      } else {
-        EXPECT_EQ(source->error(), "the peer has dropped a change of qualifiers/q, which it no longer has");
-      }
-    }
-  }
-}
-
-// Whatever the peer wrote after it reported the drop stands, or the link closes.
-TEST_F(Linked, AChangeThatACrossingHasLostIsNotMadeGoodWithAStaleState) {
-  auto const copy = mirrored(dbs);
-  // At the source the child goes by an id that the copy has let go.
-  copy->dbInfoIs(dbMpls);
-  dbs->dbInfoIs(dbMpls);
-  dbs->dbInfoDel(dbMpls);
-  dbs->dbInfoIs(dbMpls);
-  settle();
-  dbs->dbInfo(dbMpls)->storageIs(dbNimb);
-  source->pump();
-  copy->dbInfoNotify(dbMpls);
-  mirror->pump();  // the announcement, then the report of the change that it dropped
-  copy->dbInfo(dbMpls)->reservedBankIs(5);
-  copy->dbInfo(dbMpls)->actionIs(dp, {});
-  settle();
-  EXPECT_EQ(source->error(), "the peer has dropped a change of dbs/'dbMpls', which it no longer has");
-}
-
 TEST_F(Linked, ACleanCloseHasNoErrorAndTheMirrorsStay) {
   mirrored(requests);
   requests->requestIs(request(1));
@@ -743,17 +571,6 @@ TEST_F(Linked, ACloseThatLeavesAChangeOfOursUnsentOrUnreadIsNotClean) {
     mirror->mount(grants);
     EXPECT_TRUE(dbs->notifieeList().empty() && grants->notifieeList().empty());
   }
-}
-
-TEST_F(Linked, ACloseRightAfterAChangeThatWasDroppedIsNotClean) {
-  mirrored(dbs)->dbInfoIs(dbMpls);
-  dbs->dbInfoIs(dbMpls);
-  dbs->dbInfoDel(dbMpls);
-  settle();
-  dbs->dbInfo(dbMpls)->storageIs(dbNimb);
-  source = nullptr;
-  settle();
-  EXPECT_EQ(mirror->error(), "closed by the peer with changes under way");
 }
 
 TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {

@@ -133,7 +133,7 @@ class Simulation {
     }
     for (std::size_t which = 0; which < connections_.size(); ++which) {
       std::string const errors = connections_[which]->errors();
-      if (std::exchange(crossed_[which], false) && errors.find(" was announced by both ends at once") != errors.npos) {
+      if (std::exchange(crossed_[which], false) && errors.find(" was changed by both ends at once") != errors.npos) {
         connect(which);
         return settle();
       }

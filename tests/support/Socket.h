@@ -101,10 +101,10 @@ class TappedLink {
 // Two links whose bytes the test carries from one to the other, in slices of its choosing.
 class Relay {
  public:
-  Relay() {
+  explicit Relay(bool hasSmallestBuffers = true) {
     for (TappedLink const& end : ends_) {
       int const smallest = 1;
-      setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
+      if (hasSmallestBuffers) setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
     }
   }
 

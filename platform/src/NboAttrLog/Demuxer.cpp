@@ -28,7 +28,8 @@ String8 currentExceptionText() {
   return "exception without a text";
 }
 
-Demuxer::Demuxer(ValidPtr<Out> out, FailureHandler onFailure) : out_(std::move(out)), onFailure_(std::move(onFailure)) {
+Demuxer::Demuxer(ValidPtr<Out> out, FailureHandler onFailure, AppliedCounter applied)
+    : out_(std::move(out)), onFailure_(std::move(onFailure)), applied_(std::move(applied)) {
   ValidPtr<In> const in = out_->reverseLog();
   DemuxerManager& manager = globalNboAttrLogDemuxerManager();
   std::scoped_lock const lock(manager.mutex_);
@@ -64,8 +65,6 @@ void Demuxer::fail() {
 void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
-  if (adapter->secondId_) reactors_.try_emplace(adapter->secondId_, adapter);
-  peerMayWrite_ |= !adapter->hasFlag(StreamAdapter::flagReadOnlyProxy);
   if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
 }
 
@@ -83,9 +82,7 @@ Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
 
 void Demuxer::idsDel(StreamAdapter const& adapter) {
   flowInDel(adapter.id_);
-  for (EntityId const id : {adapter.id_, adapter.secondId_}) {
-    if (id && reactor(id) == &adapter) reactors_.erase(id);
-  }
+  if (adapter.id_ && reactor(adapter.id_) == &adapter) reactors_.erase(adapter.id_);
 }
 
 bool Demuxer::wasAnnounced(EntityId id) const {
@@ -100,13 +97,29 @@ void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId i
   }
 }
 
+// Crossings
+
+U64 Demuxer::childMessageMark() {
+  if (U64 const heard = applied_ ? applied_() : 0; heard != heardSaid_) {
+    writeMessage(out_, {controlEntityId, heardMessage}, [&] { out_ << heard; });
+    heardSaid_ = heard;
+  }
+  // The peer has heard the message once it has applied its first byte, since it applies whole frames.
+  return out_->written() + 1;
+}
+
+void Demuxer::peerHeardIs(U64 bytes, U64 sent) {
+  if (bytes > sent || bytes < peerHeard_) throwRangeException("the peer has heard what was never sent");
+  peerHeard_ = bytes;
+}
+
 // Incoming
 
 void Demuxer::deliver(MsgHeader const& header) {
   Ptr<StreamAdapter> const adapter = reactor(header.entityId);
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
-    if (peerMayWrite_) dropped_.insert(header.entityId);
+    // Its entity has gone since the peer wrote it: the removal and this change crossed, which the peer finds out.
     return;
   }
   In& in = *out_->reverseLog();
@@ -162,6 +175,7 @@ void Demuxer::flowOutDel(StreamAdapter& adapter) {
   flowsOut_.remove(*flow);
   if (flow->publication_) firstStatePartDel(flow->publication_);
   adapter.flow_ = nullptr;
+  if (adapter.madeMark_ == StreamAdapter::unheardMark) adapter.madeMark_ = adapter.saidMark_;
   adapter.flagIs(StreamAdapter::flagFlowControlled, true);
 }
 
@@ -209,9 +223,6 @@ bool Demuxer::sendReports() {
     if (it == firstStates_.end() || it->second.flows != 0 || !reactor(it->second.id)) continue;
     writeMessage(out_, {controlEntityId, syncedMessage}, [&] { out_ << entity->name() << it->second.id; });
     firstStates_.erase(it);
-  }
-  while (hasDropsToReport()) {
-    writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << dropped_.extract(dropped_.begin()).value(); });
   }
   return true;
 }

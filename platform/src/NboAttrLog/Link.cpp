@@ -75,7 +75,9 @@ Link::Link(int socket, std::size_t bufferLimit)
     : socket_(socket),
       in_(new In),
       out_(new Out(bufferLimit, in_, format("socket %d", socket))),
-      demuxer_(new Demuxer(out_, [this](String8 const& reason) { close(reason); })),
+      demuxer_(new Demuxer(
+          out_, [this](String8 const& reason) { close(reason); },
+          [this] { return bytesApplied_ + (in_->end() ? frameEnd() : 0); })),
       inbox_(inboxSize) {}
 
 Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" : ""); }
@@ -191,16 +193,8 @@ void Link::applyControl(AttributeId message) {
     throwRangeException(String8::join({"closed by the peer: ", in_->nextString()}));
   } else if (message == closeMessage) {
     close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
-  } else if (message == droppedMessage) {
-    // Had the peer removed the entity, that would have come first. Had it made it anew, it would have given it an
-    // id of its own, and this end would no longer answer to the one that the peer gave before. Sending the whole
-    // state again would undo what the peer has written since.
-    EntityId const id = in_->nextEntityId();
-    Ptr<StreamAdapter> const adapter = demuxer_->reactor(id);
-    Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr;
-    if (!entity || (adapter->entityId() != id && !id.isPeers())) return;
-    throwRangeException(
-        String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
+  } else if (message == heardMessage) {
+    demuxer_->peerHeardIs(in_->next<U64>(), bytesSent_);
   }
 }
 
@@ -277,6 +271,9 @@ void Link::applyFrames() {
   std::memmove(inbox_.data(), rest.data(), rest.size());
   received_ = rest.size();
 }
+
+// Of the frame that is being applied, whose closing token the input no longer shows.
+U64 Link::frameEnd() const { return static_cast<U64>(in_->end() + sizeof(TransactToken) - inbox_.data()); }
 
 // A value that the model refuses says what is wrong with it; the reason adds where it was.
 void Link::refuse(MsgHeader const& header) const {

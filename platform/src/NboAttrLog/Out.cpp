@@ -17,7 +17,9 @@ void Out::makeRoom(std::size_t count) {
 }
 
 void Out::consume(std::size_t count) {
-  begin_ += std::min(count, bytes().size());
+  count = std::min(count, bytes().size());
+  begin_ += count;
+  consumed_ += count;
   if (begin_ == end_) begin_ = end_ = 0;
 }
 

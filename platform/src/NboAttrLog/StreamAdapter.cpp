@@ -46,10 +46,8 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
   if (id_ && id_ != id) {
     if (demuxer && demuxer == streamDemuxer()) {
       demuxer->idsDel(*this);
-      if (id.isPeers() != id_.isPeers()) secondId_ = id_;
     } else {
       leaveDemuxer();
-      secondId_ = {};
     }
   }
   id_ = id;
@@ -77,6 +75,8 @@ void StreamAdapter::doThis() {
   Pin const pin(*this);
   demuxer->flowOutDel(*this);
   demuxer->createFlowOut(this, {}, false, 0);
+  // Whatever the peer writes to the child before it has the whole state is overwritten at one end only.
+  if (flow_) madeMark_ = unheardMark;
 }
 
 void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
@@ -84,7 +84,7 @@ void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
   if (out && out != out_) {
     leaveDemuxer();
     out_ = out;
-    id_ = secondId_ = {};
+    id_ = {};
     kivOnInit();
   }
   if (Demuxer* const demuxer = streamDemuxer()) demuxer->flowInDel(id_);
@@ -101,6 +101,23 @@ void StreamAdapter::onNotificationException(AttributeId) {
   if (Ptr<Demuxer> const demuxer = streamDemuxer()) demuxer->fail();
 }
 
+void StreamAdapter::childMessageIs(bool makes) {
+  Demuxer* const demuxer = streamDemuxer();
+  if (!demuxer) return;
+  saidMark_ = demuxer->childMessageMark();
+  if (makes) madeMark_ = flow_ ? unheardMark : saidMark_;
+}
+
+bool StreamAdapter::hasPeerHeardAll() const {
+  Demuxer const* const demuxer = streamDemuxer();
+  return !demuxer || ((!flow_ || !flow_->hasDirtyAttributes()) && demuxer->hasPeerHeard(saidMark_));
+}
+
+bool StreamAdapter::hasPeerHeardMade() const {
+  Demuxer const* const demuxer = streamDemuxer();
+  return !demuxer || demuxer->hasPeerHeard(madeMark_);
+}
+
 bool StreamAdapter::prepareImmediateTransmission(AttributeId id, bool /*noRoom*/) {
   if (hasFlag(flagInFlowOut)) return true;
   if (flow_ && flow_->valueIterDeq(id)) flow_->pendingAbortIs(id);
@@ -108,7 +125,9 @@ bool StreamAdapter::prepareImmediateTransmission(AttributeId id, bool /*noRoom*/
 }
 
 void StreamAdapter::sendTransactionMarker(AttributeId id, AttrTransactionType type, U32 n) {
-  if (out_) writeMessage(out_, {id_, transactionMessage}, [&] { out_ << id << static_cast<U8>(type) << n; });
+  if (!out_) return;
+  if (aux_ == childAux) childMessageIs(false);
+  writeMessage(out_, {id_, transactionMessage}, [&] { out_ << id << static_cast<U8>(type) << n; });
 }
 
 bool StreamAdapter::handlingFlowInFor(AttributeId id) const {

@@ -17,9 +17,11 @@ namespace NboAttrLog {
 class KIV_EXPORT Demuxer : public PtrInterface {
  public:
   using FailureHandler = std::function<void(String8 const& reason)>;
+  // How many bytes of the peer's stream this end has applied, the message in hand included.
+  using AppliedCounter = std::function<U64()>;
 
   // Serves `out` and its reverse log, which it must have.
-  explicit Demuxer(ValidPtr<Out> out, FailureHandler = {});
+  explicit Demuxer(ValidPtr<Out> out, FailureHandler = {}, AppliedCounter = {});
   ~Demuxer() override;
 
   bool isOpen() const { return open_; }
@@ -40,12 +42,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Frees the adapter's ids and ends its incoming flow. What it owes stays owed; the caller keeps it alive.
   void idsDel(StreamAdapter const&);
 
-  // An id that this end has never used; null if it cannot give one now. It is past every id that this end has heard
-  // from the peer, so an id of the peer's that is not past one of ours was given before the peer heard of ours.
-  virtual EntityId newEntityId() {
-    lastOwnSerial_ = std::max(lastOwnSerial_, lastPeerSerial_) + 1;
-    return EntityId::own(lastOwnSerial_);
-  }
+  // An id that this end has never used; null if it cannot give one now.
+  virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
   // Raises a RangeException unless the peer may announce `entity`, which is null if it has yet to be made, under
   // `id`. It deletes nothing, since that would be echoed: an entity that was made again is overwritten instead.
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
@@ -68,16 +66,25 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   bool hasPassesToRun() const { return !flowsOut_.empty() && !stuck_; }
   bool owesAnything() const { return !flowsOut_.empty(); }
 
-  // Two things are reported to the peer: that the first full state of a publication has gone out, and that a message
-  // was dropped. The second waits until nothing is owed, so that it follows the removal that explains it, if any does.
+  // The peer is told when the first full state of a publication has gone out.
 
   // Call it before the adapter owes that state.
   void awaitFirstState(StreamAdapter const&);
   // One of the flows that the publication waits for will not run.
   void firstStatePartDel(Entity const* publication);
-  bool hasReportsToSend() const { return !paid_.empty() || hasDropsToReport(); }
+  bool hasReportsToSend() const { return !paid_.empty(); }
   // False if there were none.
   bool sendReports();
+
+  // Crossings. Before an end writes about a child, it tells the peer how much of the peer's stream it has applied,
+  // if that has grown since it last said so. So when a message of the peer's arrives, this end knows which of its own
+  // messages the peer had heard when it wrote it. A mark stands for one message of this end's; 0 for none.
+
+  // Call it right before a message about a child is written. Returns the message's mark.
+  U64 childMessageMark();
+  bool hasPeerHeard(U64 mark) const { return mark <= peerHeard_; }
+  // What the peer has said it applied. Raises a RangeException if that is more than was sent, or less than before.
+  void peerHeardIs(U64 bytes, U64 sent);
 
   // How many numbers have arrived that their enumeration does not name.
   U32 unknownEnums() const { return unknownEnums_; }
@@ -89,23 +96,23 @@ class KIV_EXPORT Demuxer : public PtrInterface {
     std::size_t flows = 0;  // of the entity and of its children
   };
 
-  bool hasDropsToReport() const { return !dropped_.empty() && !owesAnything() && out_->hasRoom(); }
   bool wasAnnounced(EntityId) const;
   bool runPass(FlowOut&);
 
   Ptr<Out> out_;
   FailureHandler onFailure_;
+  AppliedCounter applied_;
   bool open_ = true;
   std::map<EntityId, Ptr<StreamAdapter>> reactors_;
   U64 lastOwnSerial_ = 0;
   U64 lastPeerSerial_ = 0;
+  U64 heardSaid_ = 0;  // of the peer's stream, the last that this end said it had applied
+  U64 peerHeard_ = 0;  // of this end's stream, the last that the peer said it had applied
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;
   std::map<Entity const*, FirstState> firstStates_;
   std::vector<Entity const*> paid_;  // those of them whose last flow has ended; another may have begun
-  std::set<EntityId> dropped_;
-  bool peerMayWrite_ = false;  // to any entity; until then it has no change to lose, and dropped_ stays empty
   U32 unknownEnums_ = 0;
 };
 

@@ -26,6 +26,8 @@ class KIV_EXPORT In : public PtrInterface {
   std::size_t position() const { return position_; }
   void positionIs(std::size_t);
   std::size_t unread() const { return bytes_.size() - position_; }
+  // Past the last byte; null without bytes.
+  char const* end() const { return bytes_.empty() ? nullptr : bytes_.data() + bytes_.size(); }
   std::string_view readSince(std::size_t start) const { return {bytes_.data() + start, position_ - start}; }
 
   template <std::unsigned_integral T>

@@ -15,9 +15,14 @@ class Demuxer;
 //
 // With one writer for a published entity and its children, once both ends are pumped dry the mirror equals the
 // source, or the link is closed and says why. A mirror may be that writer once entity() has answered; a write before
-// that closes the link. What a silent new... mutator makes or replaces counts as a change once it is announced. If both
-// ends announce one child at once, they agree on it at rest, or the link closes and says so. A source that keeps
-// changing faster than the link drains can hold back some of its changes, and entity(), for as long as that lasts.
+// that closes the link. What a silent new... mutator makes or replaces counts as a change once it is announced. A
+// source that keeps changing faster than the link drains can hold back some of its changes, and entity(), for as long
+// as that lasts.
+//
+// If both ends change one child at once, one making, announcing, removing or remaking it while the other changes it
+// in any way, each before it has heard of the other's change, the link closes and names the child. Two writers of one
+// scalar, of one member of a value collection or of one udf member are not caught: their changes may swap in silence,
+// and later writes repair them.
 //
 // A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
@@ -75,6 +80,7 @@ class KIV_EXPORT Link : public PtrInterface {
   bool isListening() const;
   bool receive();
   void applyFrames();
+  U64 frameEnd() const;
   // While the model's refusal of the message is handled: raises it again, saying what was refused.
   [[noreturn]] void refuse(MsgHeader const&) const;
   void applyControl(AttributeId);

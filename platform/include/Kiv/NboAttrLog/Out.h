@@ -41,6 +41,8 @@ class KIV_EXPORT Out : public PtrInterface {
   // What is waiting, without a message that is only half written.
   std::string_view bytes() const { return {buffer_.data() + begin_, message_.value_or(end_) - begin_}; }
   void consume(std::size_t count);
+  // How many bytes have been written, whole messages only, since the output was made.
+  U64 written() const { return consumed_ + bytes().size(); }
 
   // The room that a sender may count on for one message.
   static constexpr std::size_t maxMessageSize() { return 32768; }
@@ -85,6 +87,7 @@ class KIV_EXPORT Out : public PtrInterface {
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  U64 consumed_ = 0;
   std::optional<std::size_t> message_;  // where the one that is being written begins
   std::size_t limit_;
   bool inPass_ = false;

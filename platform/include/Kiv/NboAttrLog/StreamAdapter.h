@@ -56,8 +56,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
 
   // Takes an id of this end, for an entity that this end announces.
   void kivOnInit();
-  // Takes the id that the peer has announced, in place of any that the same end gave earlier. One from the other end
-  // is still listened to: if the two announcements have crossed, that is the one under which the peer sends.
+  // Takes the id that the peer has announced, in place of any that it had.
   void doEntityIdIs(EntityId, Ptr<NboAttrLog::Demuxer> const&, bool live);
   // Returns to a demultiplexer from which it was taken. If it owed anything then, it now owes the whole state.
   void rejoin();
@@ -95,6 +94,14 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // attributes. The framework has none of its own to send.
   virtual AttributeId handleAttrFlowOut(AttributeId /*start*/) { return 0; }
 
+  // Of a child. Call it right before the adapter, or the directory for it, writes a message about the child.
+  // `makes`: the message announces it.
+  void childMessageIs(bool makes);
+  // Whether the peer had heard every message about the child, or every one of the latest announcement and of the
+  // whole state that followed it, when it wrote its latest message. What is still owed the peer has not heard.
+  bool hasPeerHeardAll() const;
+  bool hasPeerHeardMade() const;
+
   // Nothing leaves the output during a pass, so once this is false it stays false until the pass ends.
   bool continueFlowOut() const { return out_ && out_->hasRoom(); }
   // Agrees exactly inside this adapter's own pass. Outside, it drops a parked send of the attribute, which is stale.
@@ -130,6 +137,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
  private:
   friend class NboAttrLog::Demuxer;
 
+  static constexpr U64 unheardMark = ~U64{0};
+
   void goLive();
   void leaveDemuxer();
   void firstStateOwedDel();
@@ -138,7 +147,8 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   Ptr<NboAttrLog::Out> out_;
   MsgChannel::Constrainer::KivEntry* msgChannel_;
   EntityId id_;
-  EntityId secondId_;  // the last one from the end that did not give id_
+  U64 saidMark_ = 0;  // of the latest message about the child; see Demuxer
+  U64 madeMark_ = 0;  // of the latest that made it, which goes on while its whole state is owed
   bool leftOwing_ = false;
   Entity const* firstStateOwed_ = nullptr;  // the publication that waits for it, since it left with its part unsent
   bool unified_ = false;

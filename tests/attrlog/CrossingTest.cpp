@@ -1,0 +1,169 @@
+// Both ends of a writable directory change one child, each before it has heard of the other's change. At rest the
+// ends agree and later changes by one writer at a time arrive, or the link has closed and names the child.
+#include <gtest/gtest.h>
+
+#include "support/Scene.h"
+#include "support/Socket.h"
+
+namespace {
+
+using namespace Support;
+using Kiv::Ptr;
+
+enum Step { is, notified, attached, fill, remove, remake };
+char const* const stepNames[] = {"is", "notified", "attached", "fill", "remove", "remake"};
+
+// What one end does, from the first step to the last.
+using Steps = std::vector<Step>;
+Steps const sequences[] = {
+    {},
+    {is},
+    {notified},
+    {attached},
+    {fill},
+    {remove},
+    {remake},
+    {is, fill},
+    {remove, is},
+    {notified, remove},
+    {fill, remove},
+    {remove, remake, fill},
+    {attached, remove, notified},
+};
+
+// While the steps are taken.
+enum Meanwhile { nothing, heldBack, textOwed, numbersAhead };
+char const* const meanwhiles[] = {"", ", held back", ", text owed", ", numbers ahead"};
+
+enum Delivery { plain, sliced, smallestBuffers };
+char const* const deliveries[] = {"plain", "sliced", "smallest buffers"};
+
+// Of the newest link that carries the entity.
+Ptr<Kiv::NboAttrLog::Out> outputOf(Ptr<Kiv::Entity> const& entity) {
+  auto const& watchers = Kiv::dynamicCast<Hardware::Mirl::Model::Entity>(entity)->notifieeList();
+  auto const adapter =
+      watchers.first() ? Kiv::dynamicCast<Kiv::StreamAdapter>(watchers.first()->kivReactor()) : nullptr;
+  return adapter ? adapter->output() : nullptr;
+}
+
+std::string label(Steps const& steps) {
+  std::string text;
+  for (Step const step : steps) text += text.empty() ? stepNames[step] : std::string(" ") + stepNames[step];
+  return text.empty() ? "nothing" : text;
+}
+
+void take(Ptr<Kiv::Entity> const& directory, Step step) {
+  Kiv::Entity* const child = Crossed::child(*directory).get();
+  switch (step) {
+    case is:
+    case notified:
+    case attached:
+      return Crossed::announce(directory, Crossed::Way(step), false, false, outputOf(directory));
+    case fill:
+      if (child) Crossed::change(*child, 0);
+      return;
+    case remove:
+      return Crossed::remove(*directory);
+    case remake:
+      Crossed::remove(*directory);
+      return Crossed::announce(directory, Crossed::is, false, true, nullptr);
+  }
+}
+
+bool isSingleWriter(Steps const& source, Steps const& mirror) { return source.empty() || mirror.empty(); }
+
+TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
+  std::size_t runs = 0;
+  std::size_t closes = 0;
+  for (char const* const directory : Crossed::directories) {
+    for (bool const isPresent : {false, true}) {
+      for (int const delivery : {plain, sliced, smallestBuffers}) {
+        for (int const meanwhile : {nothing, heldBack, textOwed, numbersAhead}) {
+          for (std::size_t const side : {0U, 1U}) {  // of the meanwhile
+            for (Steps const& sourceSteps : sequences) {
+              for (Steps const& mirrorSteps : sequences) {
+                // Every third row of most, so that the table stays quick; single writers all.
+                std::size_t const row = runs++;
+                bool const isSingle = isSingleWriter(sourceSteps, mirrorSteps);
+                if (!isSingle && row % 3 != 0 && !(delivery == plain && meanwhile == nothing)) continue;
+                // A text is slow to slice, and only "dbs" has one.
+                if (meanwhile == textOwed && (std::string_view(directory) != "dbs" || delivery == sliced)) continue;
+                if (meanwhile == nothing && side == 1) continue;
+
+                std::string const name =
+                    Kiv::format("%s, %s, %s%s at the %s: %s against %s", directory, isPresent ? "present" : "absent",
+                                deliveries[delivery], meanwhiles[meanwhile], side == 0 ? "source" : "mirror",
+                                label(sourceSteps).c_str(), label(mirrorSteps).c_str())
+                        .c_str();
+                Random random(static_cast<U32>(row));
+                auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
+                Scene const scene;
+                Relay relay(delivery == smallestBuffers);
+                Ptr<Kiv::Entity> ends[2];
+                for (auto const& entity : scene.entities()) {
+                  if (entity->name().view() == directory) ends[0] = entity;
+                }
+                if (isPresent) take(ends[0], is);
+                relay.end(0).publish(ends[0], Link::writable);
+                relay.settle(slice);
+                ends[1] = relay.end(1).entity(ends[0]->name());
+                ASSERT_TRUE(ends[1]) << name;
+                if (isPresent) take(ends[0], fill);
+                if (meanwhile == numbersAhead) {
+                  for (int i = 0; i < 3; ++i) {
+                    take(ends[side], is);
+                    relay.settle(slice);
+                    take(ends[side], remove);
+                    relay.settle(slice);
+                  }
+                  if (isPresent) take(ends[0], is);
+                }
+                relay.settle(slice);
+
+                Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[side]);
+                ASSERT_TRUE(out) << name;
+                if (meanwhile == heldBack) out->limitIs(0);
+                if (meanwhile == textOwed) {
+                  Kiv::dynamicCast<TcamDbStatusDir>(ends[side])->pmfProfileIs(Kiv::String8(std::string(40'000, 'p')));
+                  relay.step(side, slice());
+                }
+                Steps const* const steps[] = {&sourceSteps, &mirrorSteps};
+                for (std::size_t n = 0; n < 3; ++n) {
+                  for (std::size_t const end : {0U, 1U}) {
+                    if (n < steps[end]->size()) take(ends[end], (*steps[end])[n]);
+                  }
+                }
+                out->limitIs(smallestBuffer);
+                relay.settle(slice);
+
+                if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
+                  ++closes;
+                  EXPECT_FALSE(isSingle) << name << ": " << relay.errors();
+                  EXPECT_NE(relay.errors().find(" was changed by both ends at once"), std::string::npos)
+                      << name << ": " << relay.errors();
+                  continue;
+                }
+                ASSERT_EQ(describe(ends[1]), describe(ends[0])) << name;
+                // Later changes by one writer at a time, either end first.
+                for (int const change : {1, 2}) {
+                  std::size_t const writer = (static_cast<std::size_t>(change) + row) % 2;
+                  Ptr<Kiv::Entity> const child = Crossed::child(*ends[writer]);
+                  if (!child || !Crossed::change(*child, change)) break;
+                  relay.settle(slice);
+                  ASSERT_EQ(describe(ends[1]), describe(ends[0])) << name << ", change " << change;
+                }
+                take(ends[row % 2], remake);
+                relay.settle(slice);
+                EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name << ", remade";
+                EXPECT_EQ(relay.errors(), "") << name;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(closes, 0U);
+}
+
+}  // namespace
