@@ -99,6 +99,8 @@ Ptr<StreamAdapter> ReplicatedEntity::kivNboAttrLogSaDel(Ptr<Out const> const& ou
 
 void Adapter::start(Ptr<Watcher> watcher, Ptr<Kiv::PtrInterface const> const& entity) {
   watcher_ = std::move(watcher);
+  LoggedAttribute const* const directory = table_.directory();
+  if (directory && directory->kind == Kind::childCollection) flagIs(flagOfChildren, true);
   isWeakReferenceIs(hasFlag(flagWeakReference));
   notifierIs(entity);
 }

@@ -161,8 +161,10 @@ void Adapter::handleAttrDeserialization(AttributeId id, DeserializationOptions o
   if (!in) {
     if (hasFlag(flagApplying)) Kiv::throwInternalException("entity reactor is already active");
     applying.telIs(this);
-    checkWriteBack(id);
-    if (aux() == childAux) checkUncrossed(*this);
+    if (hasFlag(flagReadOnlyProxy | flagOfChildren)) {
+      checkWriteBack(id);
+      if (aux() == childAux) checkUncrossed(*this);
+    }
   }
 
   Incoming message{*this, *entity, *source, !in, size};

@@ -32,6 +32,7 @@ bool goesOutNow(Adapter& adapter, LoggedAttribute const& attribute, void const* 
 
 // Before the adapter writes about the attribute. What concerns a child is measured against what the peer had heard.
 void aboutToWrite(Adapter& adapter, LoggedAttribute const& attribute) {
+  if (!adapter.hasFlag(Adapter::flagOfChildren)) return;
   if (adapter.aux() == Adapter::childAux) {
     adapter.childMessageIs(false);
   } else if (attribute.kind == Kind::childCollection) {
@@ -46,9 +47,11 @@ void noteChildrenMessage(Adapter& directory) {
 }
 
 Gate gate(Adapter& adapter, LoggedAttribute const& attribute) {
-  if (adapter.hasFlag(Adapter::flagMuted)) return Gate::busy;
-  if (adapter.hasFlag(Adapter::flagApplying)) return Gate::applying;
-  if (adapter.hasFlag(Adapter::flagArriving)) adapter.doThrowArriving();
+  if (adapter.hasFlag(Adapter::flagMuted | Adapter::flagApplying | Adapter::flagArriving)) {
+    if (adapter.hasFlag(Adapter::flagMuted)) return Gate::busy;
+    if (adapter.hasFlag(Adapter::flagApplying)) return Gate::applying;
+    adapter.doThrowArriving();
+  }
   if (adapter.handlingFlowInFor(attribute.id)) return Gate::busy;
   if (adapter.hasFlag(Adapter::flagNoOutput) || !adapter.hasFlag(Adapter::flagLive)) return Gate::shut;
   if (!adapter.output() || !adapter.kivNotifierEntity()) return Gate::shut;

@@ -26,6 +26,7 @@ class KIV_EXPORT PtrInterface::NotifieeConst : public PtrInterface, public ListL
     wasRegistered = 0x80000,         // registered when notification was last switched off
     flagFlowControlled = 0x100000,   // the adapter has no flow state and paces itself by the output's room
     flagInFlowOut = 0x400000,        // a flow-out pass is running
+    flagOfChildren = 0x1000000,      // the adapter's entity is a child, or a directory of children
     flagNoChildMessage = 0x2000000,  // the child is not announced again
     flagLive = 0x4000000,            // without it nothing is sent
     flagDefer = 0x8000000,           // changes wait for a pass even when there is room

@@ -9,6 +9,7 @@ using namespace NboAttrLog;
 StreamAdapter::StreamAdapter(Kiv_BitSet flags, U32 aux, Ptr<Out> out, PtrInterface* owner)
     : aux_(aux), out_(std::move(out)), msgChannel_(dynamic_cast<MsgChannel::Constrainer::KivEntry*>(owner)) {
   kiv_bitSetIs(flags);
+  flagIs(flagOfChildren, aux == childAux);
 }
 
 StreamAdapter::~StreamAdapter() { firstStateOwedDel(); }
