@@ -321,7 +321,7 @@ TEST_F(Send, NotificationByIdAndInstantiation) {
 TEST_F(Send, AChildInheritsFlagsAndOwesItsStateOnlyIfItHasAny) {
   auto const adapter = attach(dbs, live | Sa::flagReadOnlyProxy | 0x1c00);
   auto const fresh = dbs->dbInfoIs(dbMpls)->kivNboAttrLogSa(out);
-  EXPECT_EQ(fresh->kiv_bitSet().value(), live | Sa::flagReadOnlyProxy);
+  EXPECT_EQ(fresh->kiv_bitSet().value(), live | Sa::flagReadOnlyProxy | Sa::flagOfChildren);
   EXPECT_FALSE(fresh->flowOut());
 
   dbs->newDbInfo(dbIpPacl)->storageIs(dbNimb);
