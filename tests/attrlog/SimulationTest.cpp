@@ -1,11 +1,12 @@
 // Random changes to all ten types, over links that stall, are cut and deliver their bytes in random slices. Now and
-// then both ends of a link announce one child at once:
+// then both ends of a link change one child at once:
 //
 //   other peer <- source -> relay -> far end
 //
 // MIRL_SEED replays one seed; MIRL_SEEDS runs that many from the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -95,14 +96,17 @@ class Simulation {
     }
   }
 
-  // From rest, both ends of a connection announce one child at once. The ends then agree, or the link closes and
-  // says why; it is made anew then.
+  // Both ends of a connection change one child at once. The ends then agree, or the link closes and says why; it is
+  // made anew then.
   void cross(std::size_t which) {
-    settle();
+    char const* const name = Crossed::directories[random_.below(3)];
+    // Now and then from where things stand, if the mirror may be written already.
+    bool const mayWrite = std::ranges::all_of(
+        connections_, [&](auto const& c) { return static_cast<bool>(c->mirrorEnd().entity(name)); });
+    if (!random_.oneIn(3) || !mayWrite) settle();
     if (testing::Test::HasFatalFailure()) return;
     std::array<Scene const*, 3> const publishers{&source_, &relay_, &source_};
     std::array<Scene const*, 3> const mounted{&relay_, &farEnd_, nullptr};
-    char const* const name = Crossed::directories[random_.below(3)];
     auto const find = [name](Scene const& scene) {
       Kiv::Ptr<Kiv::Entity> found;
       for (auto const& entity : scene.entities()) found = entity->name().view() == name ? entity : found;
@@ -111,12 +115,37 @@ class Simulation {
     Kiv::Ptr<Kiv::Entity> const ends[] = {
         find(*publishers[which]),
         mounted[which] ? find(*mounted[which]) : connections_[which]->mirrorEnd().entity(name)};
-    Crossed::remove(*ends[0]);
-    settle();
-    if (testing::Test::HasFatalFailure()) return;
-    U32 const filler = random_.below(3);  // neither end fills its child, or one does
+    if (!ends[1]) return;
+    if (random_.oneIn(2)) {
+      Crossed::remove(*ends[0]);
+      settle();
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    // Sometimes with a text that is still owed.
+    if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(ends[random_.below(2)]); dbs && random_.oneIn(3)) {
+      dbs->pmfProfileIs(Kiv::String8(std::string(40'000 + random_.below(1000), 't')));
+    }
+    // Each end takes up to three steps on the child: announces, fills, removes or remakes it.
     for (U32 side = 0; side < 2; ++side) {
-      Crossed::announce(ends[side], Crossed::Way(random_.below(2)), filler == side + 1, random_.oneIn(4));
+      for (U32 steps = 1 + random_.below(3); steps > 0; --steps) {
+        Kiv::Ptr<Kiv::Entity> const child = Crossed::child(*ends[side]);
+        switch (random_.below(4)) {
+          case 0:
+            // A child that is there already is replaced silently, then announced.
+            Crossed::announce(ends[side], child ? Crossed::notified : Crossed::Way(random_.below(2)), random_.oneIn(3),
+                              random_.oneIn(4));
+            break;
+          case 1:
+            if (child) Crossed::change(*child, 0);
+            break;
+          case 2:
+            Crossed::remove(*ends[side]);
+            break;
+          default:
+            Crossed::remove(*ends[side]);
+            Crossed::announce(ends[side], Crossed::is, false, random_.oneIn(2));
+        }
+      }
     }
     hasCrossed_ = crossed_[which] = true;
     for (U32 steps = random_.below(40); steps > 0; --steps) {
