@@ -103,7 +103,8 @@ class Simulation {
     // Now and then from where things stand, if the mirror may be written already.
     bool const mayWrite = std::ranges::all_of(
         connections_, [&](auto const& c) { return static_cast<bool>(c->mirrorEnd().entity(name)); });
-    if (!random_.oneIn(3) || !mayWrite) settle();
+    bool const isSettled = !random_.oneIn(3) || !mayWrite;
+    if (isSettled) settle();
     if (testing::Test::HasFatalFailure()) return;
     std::array<Scene const*, 3> const publishers{&source_, &relay_, &source_};
     std::array<Scene const*, 3> const mounted{&relay_, &farEnd_, nullptr};
@@ -121,8 +122,9 @@ class Simulation {
       settle();
       if (testing::Test::HasFatalFailure()) return;
     }
-    // Sometimes with a text that is still owed.
-    if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(ends[random_.below(2)]); dbs && random_.oneIn(3)) {
+    // Sometimes with a text that is still owed. Unsettled, it could cross a text under way, which is no child's.
+    if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(ends[random_.below(2)]);
+        dbs && random_.oneIn(3) && isSettled) {
       dbs->pmfProfileIs(Kiv::String8(std::string(40'000 + random_.below(1000), 't')));
     }
     // Each end takes up to three steps on the child: announces, fills, removes or remakes it.
