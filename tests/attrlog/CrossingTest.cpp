@@ -166,4 +166,25 @@ TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
   EXPECT_GT(closes, 0U);
 }
 
+TEST(Crossing, BothEndsNameAChildWhoseNameIsLong) {
+  Relay relay(false);
+  auto const slice = [] { return smallestBuffer; };
+  auto const qualifiers = tcamQualifierStatusDirFactory("qualifiers");
+  Kiv::Name const name(std::string(1100, 'q'));
+  qualifiers->qualifierStatusIs(name, 1, true, 8);
+  relay.end(0).publish(qualifiers, Link::writable);
+  relay.settle(slice);
+  auto const copy = Kiv::dynamicCast<TcamQualifierStatusDir>(relay.end(1).entity("qualifiers"));
+  ASSERT_TRUE(copy);
+  qualifiers->qualifierStatus(name)->udfQualifierTypeIs(vlan_id);
+  copy->qualifierStatusDel(name);
+  relay.settle(slice);
+  // The peer hears a reason cut short in its middle.
+  EXPECT_NE(relay.errors().find("q...q"), std::string::npos);
+  for (std::size_t const side : {0U, 1U}) {
+    std::string_view const error = relay.end(side).error().view();
+    EXPECT_TRUE(error.ends_with(" was changed by both ends at once")) << side << ": " << error;
+  }
+}
+
 }  // namespace

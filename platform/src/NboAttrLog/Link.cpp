@@ -58,6 +58,15 @@ bool isConnectedStream(int socket) {
   throwRangeException(String8::join({"the peer's ", entity.name(), problem}));
 }
 
+// The reason as the peer hears it. A long one keeps its start and its end, which says what happened.
+String8 briefReason(std::string_view reason) {
+  constexpr std::size_t maxSize = 1024;
+  constexpr std::string_view cut = "...";
+  if (reason.size() <= maxSize) return String8(reason);
+  std::size_t const half = (maxSize - cut.size()) / 2;
+  return String8::join({reason.substr(0, half), cut, reason.substr(reason.size() - half)});
+}
+
 }  // namespace
 
 Ptr<Link> Link::open(int socket, std::size_t bufferLimit) {
@@ -314,8 +323,7 @@ void Link::close(String8 const& reason) {
   if (reason.empty()) {
     writeMessage(out_, {controlEntityId, closeMessage}, [&] { out_ << bytesApplied_; });
   } else {
-    constexpr std::size_t maxReasonSize = 1024;
-    String8 const brief(reason.view().substr(0, maxReasonSize));
+    String8 const brief = briefReason(reason.view());
     writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
   }
   sendLast(socket_, out_->bytes(), out_->bytes().size() - waiting);
