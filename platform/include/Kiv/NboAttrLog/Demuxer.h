@@ -2,11 +2,9 @@
 
 #include <Kiv/NboAttrLog/StreamAdapter.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <vector>
 
 namespace Kiv {
