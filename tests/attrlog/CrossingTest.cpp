@@ -188,3 +188,166 @@ TEST(Crossing, BothEndsNameAChildWhoseNameIsLong) {
 }
 
 }  // namespace
+
+// One end takes its copy of the child off the link while it stays in the directory, and the other end may write to
+// it meanwhile. At rest the ends agree and that write is in both, or the link has closed and names the child.
+enum TakeOff { keptAdapter, droppedAdapter, orphaned };
+char const* const takeOffs[] = {"adapter kept", "adapter dropped", "parent cleared"};
+
+// The taker's own write, the peer's write, the child announced again, the kept adapter attached again.
+enum Act { ownWrite, peerWrite, again, reattached };
+char const* const actNames[] = {"own write", "peer write", "announced again", "reattached"};
+
+using Acts = std::vector<Act>;
+Acts const actSequences[] = {
+    {peerWrite},
+    {peerWrite, again},
+    {again, peerWrite},
+    {ownWrite, again},
+    {peerWrite, reattached},
+    {reattached, peerWrite},
+    {ownWrite, reattached},
+};
+
+void announceAgain(Kiv::Entity& directory) {
+  if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(&directory)) dbs->dbInfoNotify(dbMpls);
+  if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(&directory))
+    qualifiers->qualifierStatusNotify("x");
+}
+
+TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
+  std::size_t closes = 0;
+  for (char const* const directory : {"dbs", "qualifiers"}) {
+    for (int const delivery : {plain, sliced, smallestBuffers}) {
+      for (bool const heldBack : {false, true}) {
+        for (std::size_t const taker : {0U, 1U}) {
+          for (int const way : {keptAdapter, droppedAdapter, orphaned}) {
+            for (Acts const& acts : actSequences) {
+              bool const reattaches = std::ranges::find(acts, reattached) != acts.end();
+              if (reattaches && way != keptAdapter) continue;
+              std::string name =
+                  Kiv::format("%s, %s%s, taken off at the %s with %s:", directory, deliveries[delivery],
+                              heldBack ? ", held back" : "", taker == 0 ? "source" : "mirror", takeOffs[way])
+                      .c_str();
+              for (Act const act : acts) name += std::string(" ") + actNames[act];
+
+              Random random(static_cast<U32>(name.size() + closes));
+              auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
+              Scene const scene;
+              Relay relay(delivery == smallestBuffers);
+              Ptr<Kiv::Entity> ends[2];
+              for (auto const& entity : scene.entities()) {
+                if (entity->name().view() == directory) ends[0] = entity;
+              }
+              take(ends[0], is);
+              relay.end(0).publish(ends[0], Link::writable);
+              relay.settle(slice);
+              ends[1] = relay.end(1).entity(ends[0]->name());
+              ASSERT_TRUE(ends[1]) << name;
+
+              Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[taker]);
+              Ptr<Kiv::Entity> const child = Crossed::child(*ends[taker]);
+              Ptr<Kiv::StreamAdapter> kept = child->kivNboAttrLogSa(out);
+              ASSERT_TRUE(kept) << name;
+              if (heldBack) out->limitIs(0);
+              if (way == orphaned) {
+                child->parentIs(nullptr);
+              } else {
+                child->kivNboAttrLogSaDel(out);
+              }
+              if (way != keptAdapter) kept = nullptr;
+              bool peerHasWritten = false;
+              for (Act const act : acts) {
+                switch (act) {
+                  case ownWrite:
+                    Crossed::change(*child, 2);
+                    break;
+                  case peerWrite:
+                    Crossed::change(*Crossed::child(*ends[1 - taker]), 1);
+                    peerHasWritten = true;
+                    break;
+                  case again:
+                    announceAgain(*ends[taker]);
+                    break;
+                  case reattached:
+                    child->kivNboAttrLogSaIs(kept->kiv_bitSet(), kept->aux(), out, nullptr);
+                    break;
+                }
+                // The peer's write reaches the taker before the taker's next step, the taker's nothing.
+                for (int i = 0; i < 4; ++i) relay.step(1 - taker, slice());
+              }
+              out->limitIs(smallestBuffer);
+              relay.settle(slice);
+
+              if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
+                ++closes;
+                EXPECT_TRUE(peerHasWritten) << name << ": " << relay.errors();
+                EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
+                          std::string::npos)
+                    << name << ": " << relay.errors();
+                continue;
+              }
+              EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name;
+              if (peerHasWritten) {
+                // Writing it again changes nothing where it is in place.
+                Ptr<Kiv::Entity> const written = Crossed::child(*ends[1 - taker]);
+                U32 const count = written->writeCount();
+                Crossed::change(*written, 1);
+                EXPECT_EQ(written->writeCount(), count) << name << ": the peer's write is lost";
+              }
+              // A later change by either end arrives.
+              for (std::size_t const writer : {taker, 1 - taker}) {
+                Crossed::change(*Crossed::child(*ends[writer]), writer == taker ? 0 : 2);
+                relay.settle(slice);
+                EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name << ", later write at " << writer;
+              }
+              EXPECT_EQ(relay.errors(), "") << name;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(closes, 0U);
+}
+
+// The peer's change is dropped where the child has gone, before this end has sent the removal. It must not count as
+// heard when the removal arrives.
+TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
+  for (char const* const directory : {"dbs", "qualifiers"}) {
+    for (int const delivery : {plain, sliced, smallestBuffers}) {
+      for (std::size_t const remover : {0U, 1U}) {
+        for (Step const step : {Step::remove, Step::remake}) {
+          std::string const name = Kiv::format("%s, %s, %s at the %s", directory, deliveries[delivery], stepNames[step],
+                                               remover == 0 ? "source" : "mirror")
+                                       .c_str();
+          Random random(static_cast<U32>(name.size()));
+          auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
+          Scene const scene;
+          Relay relay(delivery == smallestBuffers);
+          Ptr<Kiv::Entity> ends[2];
+          for (auto const& entity : scene.entities()) {
+            if (entity->name().view() == directory) ends[0] = entity;
+          }
+          take(ends[0], is);
+          relay.end(0).publish(ends[0], Link::writable);
+          relay.settle(slice);
+          ends[1] = relay.end(1).entity(ends[0]->name());
+          ASSERT_TRUE(ends[1]) << name;
+
+          Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[remover]);
+          out->limitIs(0);
+          take(ends[remover], step);
+          Crossed::change(*Crossed::child(*ends[1 - remover]), 1);
+          for (int i = 0; i < 4; ++i) relay.step(1 - remover, slice());
+          out->limitIs(smallestBuffer);
+          relay.settle(slice);
+          EXPECT_FALSE(relay.end(0).isOpen() && relay.end(1).isOpen()) << name;
+          EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
+                    std::string::npos)
+              << name << ": " << relay.errors();
+        }
+      }
+    }
+  }
+}

@@ -164,7 +164,10 @@ class Simulation {
     }
     for (std::size_t which = 0; which < connections_.size(); ++which) {
       std::string const errors = connections_[which]->errors();
-      if (std::exchange(crossed_[which], false) && errors.find(" was changed by both ends at once") != errors.npos) {
+      // A change that crossed a removal which was still owed is dropped, and that closes the link too.
+      bool const namesCrossing = errors.find(" was changed by both ends at once") != errors.npos ||
+                                 errors.find("the peer has dropped a change of ") != errors.npos;
+      if (std::exchange(crossed_[which], false) && namesCrossing) {
         connect(which);
         return settle();
       }

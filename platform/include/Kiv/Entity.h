@@ -67,7 +67,8 @@ class KIV_EXPORT Entity : public PtrInterface {
   virtual ValidPtr<KivNboAttrLogSa> kivNboAttrLogSaIs(PtrInterface::NotifieeConst::Kiv_BitSet flags, U32 aux,
                                                       Ptr<NboAttrLog::Out> const& out, PtrInterface* owner);
   // Takes the adapter on this output from the demultiplexer and returns it. What it owes is not sent, and the link
-  // no longer answers for the entity, unless that adapter is kept and attached again.
+  // no longer answers for the entity, unless that adapter is kept and attached again. A change that the peer writes
+  // to the entity meanwhile is lost, so the peer closes the link when it hears of that.
   virtual Ptr<KivNboAttrLogSa> kivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&);
 
  protected:

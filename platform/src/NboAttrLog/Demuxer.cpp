@@ -66,6 +66,7 @@ void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
   if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
+  peerMayWrite_ |= !adapter->hasFlag(StreamAdapter::flagReadOnlyProxy);
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
@@ -119,7 +120,9 @@ void Demuxer::deliver(MsgHeader const& header) {
   Ptr<StreamAdapter> const adapter = reactor(header.entityId);
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
-    // Its entity has gone since the peer wrote it: the removal and this change crossed, which the peer finds out.
+    // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
+    // writes, so that nothing after it counts the change as heard.
+    if (peerMayWrite_) writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
     return;
   }
   In& in = *out_->reverseLog();

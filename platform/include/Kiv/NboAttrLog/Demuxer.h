@@ -46,7 +46,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // `id`. It deletes nothing, since that would be echoed: an entity that was made again is overwritten instead.
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
 
-  // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped.
+  // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped, and the
+  // peer is told if it may write.
   void deliver(MsgHeader const&);
 
   Ptr<FlowIn> flowIn(EntityId) const;
@@ -104,8 +105,9 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   std::map<EntityId, Ptr<StreamAdapter>> reactors_;
   U64 lastOwnSerial_ = 0;
   U64 lastPeerSerial_ = 0;
-  U64 heardSaid_ = 0;  // of the peer's stream, the last that this end said it had applied
-  U64 peerHeard_ = 0;  // of this end's stream, the last that the peer said it had applied
+  U64 heardSaid_ = 0;          // of the peer's stream, the last that this end said it had applied
+  U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
+  bool peerMayWrite_ = false;  // to any entity; until then a message that is dropped loses nothing
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;

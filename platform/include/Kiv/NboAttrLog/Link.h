@@ -22,7 +22,9 @@ class Demuxer;
 // If both ends change one child at once, one making, announcing, removing or remaking it while the other changes it
 // in any way, each before it has heard of the other's change, the link closes and names the child. Two writers of one
 // scalar, of one member of a value collection or of one udf member are not caught: their changes may swap in silence,
-// and later writes repair them.
+// and later writes repair them. An end that takes an entity off the link while it stays in place, through
+// kivNboAttrLogSaDel() or by clearing a child's parent, drops what the peer writes to it meanwhile; the peer then
+// closes the link and names the entity.
 //
 // A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.

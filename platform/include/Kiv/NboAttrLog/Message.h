@@ -62,6 +62,7 @@ enum MessageId : AttributeId {
   syncedMessage = 138,
   failureMessage = 139,
   closeMessage = 140,
+  droppedMessage = 141,
   heardMessage = 142,
   directoryMessage = 144,
 };
