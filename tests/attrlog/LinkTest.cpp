@@ -706,3 +706,27 @@ TEST_F(Linked, ChildrenThatComeAndGoLeaveNothingBehind) {
 }
 
 }  // namespace
+
+// A publication or its mirror taken off the link: what the other end writes to it is lost, and the writer is told.
+TEST_F(Linked, AChangeOfAnEntityThatThePeerHasTakenOffClosesTheLinkAndNamesIt) {
+  U8 bank = 0;
+  for (bool const atSource : {false, true}) {
+    for (bool const announces : {false, true}) {
+      connect();
+      dbs->dbInfoDel(dbIpPacl);
+      auto const copy = mirrored(dbs);
+      ASSERT_TRUE(copy);
+      Ptr<TcamDbStatusDir> const ends[] = {dbs, copy};
+      Ptr<TcamDbStatusDir> const& taker = ends[atSource ? 0 : 1];
+      Ptr<TcamDbStatusDir> const& writer = ends[atSource ? 1 : 0];
+      auto const kept = taker->kivNboAttrLogSaDel(outputOf(Ptr<Hardware::Mirl::Model::Entity>(taker)));
+      announces ? writer->dbInfoIs(dbIpPacl)->storageIs(dbNimb) : writer->femInfoIs(dp, ++bank);
+      settle();
+      Link const& writerEnd = atSource ? *mirror : *source;
+      Link const& takerEnd = atSource ? *source : *mirror;
+      EXPECT_EQ(writerEnd.error(), "the peer has dropped a change of dbs, which it no longer has")
+          << atSource << announces;
+      EXPECT_EQ(takerEnd.error(), "closed by the peer: the peer has dropped a change of dbs, which it no longer has");
+    }
+  }
+}

@@ -118,14 +118,21 @@ void Demuxer::peerHeardIs(U64 bytes, U64 sent) {
 
 void Demuxer::deliver(MsgHeader const& header) {
   Ptr<StreamAdapter> const adapter = reactor(header.entityId);
+  In& in = *out_->reverseLog();
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
     // writes, so that nothing after it counts the change as heard.
     if (peerMayWrite_) writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
+    // A child that the message makes is dropped with it, and so is what follows for that child. Its id comes last.
+    if (header.content == MsgHeader::childAdded && in.unread() >= sizeof(U64)) {
+      in.positionIs(in.position() + in.unread() - sizeof(U64));
+      if (EntityId const child = in.nextEntityId(); child.isPeers() && !child.isShared()) {
+        lastPeerSerial_ = std::max(lastPeerSerial_, child.serial());
+      }
+    }
     return;
   }
-  In& in = *out_->reverseLog();
   if (header.attributeId != transactionMessage) {
     return adapter->handleAttrDeserialization(header.attributeId, {}, static_cast<U32>(in.unread()), nullptr);
   }
