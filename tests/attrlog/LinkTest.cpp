@@ -573,6 +573,35 @@ TEST_F(Linked, ACloseThatLeavesAChangeOfOursUnsentOrUnreadIsNotClean) {
   }
 }
 
+TEST_F(Linked, AFailureCloseBehindAMegabyteUnsentStillTellsThePeerWhy) {
+  using Write = void (*)(TcamDbStatusDir&, TcamRequestDir&);
+  std::pair<Write, std::string> const cases[] = {
+      {[](TcamDbStatusDir& dir, TcamRequestDir&) { dir.dbInfoDel(dbMpls); },
+       "dbs/'dbMpls' was changed by both ends at once"},
+      {[](TcamDbStatusDir&, TcamRequestDir& dir) {
+         dir.requestIs({{FapId(1), Database{999}}, 1, {}, 1, {}, 0, {}, 0, {}});
+       },
+       "the peer's change of request in requests: Database"},
+  };
+  for (auto const& [write, reason] : cases) {
+    // The source has begun on a text far larger than its socket takes when the mirror's write reaches it.
+    auto const [near, far] = socketPair();
+    source = Link::open(near);
+    mirror = Link::open(far);
+    Scene const scene;
+    scene.dbs->dbInfoIs(dbMpls);
+    auto const dbsCopy = mirrored(scene.dbs);
+    auto const requestsCopy = mirrored(scene.requests);
+    scene.dbs->dbInfo(dbMpls)->storageIs(dbNimb);
+    scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+    source->pump();
+    write(*dbsCopy, *requestsCopy);
+    settle();
+    EXPECT_EQ(source->error().view(), reason);
+    EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+  }
+}
+
 TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {
   TappedLink link;
   link->publish(requests, Link::writable);

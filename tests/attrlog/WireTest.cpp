@@ -138,4 +138,34 @@ TEST(Wire, AMessageThatFailsLeavesNothing) {
   EXPECT_EQ(rig.take(), Lines{"260"});
 }
 
+TEST(Wire, GivingUpWhatHasNotBegunKeepsTheRestOfTheMessageInProgress) {
+  auto const text = [](char const* said) { return frame(controlEntityId, failureMessage, Kiv::String8(said)); };
+  std::string const a = text("first"), b = text("second"), c = text("third");
+  std::string const all = a + b + c;
+  // How much is taken at a time. Whenever nothing is waiting, the three messages are written anew.
+  std::pair<std::vector<std::size_t>, std::string> const cases[] = {
+      {{}, ""},
+      {{2}, a.substr(2)},
+      {{a.size()}, ""},
+      {{a.size() + 3}, b.substr(3)},
+      {{3, a.size()}, b.substr(3)},
+      {{3, 0, 0}, a.substr(3)},
+      {{a.size() + b.size() + 1}, c.substr(1)},
+      {{a.size() + 1, all.size()}, ""},
+      {{a.size() + 1, all.size(), 2}, a.substr(2)},
+  };
+  for (auto const& [takes, kept] : cases) {
+    Ptr<Out> const out = new Out;
+    for (std::size_t const count : takes) {
+      if (out->bytes().empty()) out->putBytes(all);
+      out->consume(count);
+    }
+    if (out->bytes().empty()) out->putBytes(all);
+    out->nextHeaderIs({controlEntityId, failureMessage});  // left half written
+    out->dropUnbegun();
+    writeMessage(out, {controlEntityId, failureMessage}, [&] { out << Kiv::String8("last"); });
+    EXPECT_EQ(hex(out->bytes()), hex(kept + text("last"))) << takes.size() << " takes, keeping " << kept.size();
+  }
+}
+
 }  // namespace

@@ -327,6 +327,8 @@ void Link::close(String8 const& reason) {
   if (!isOpen()) return;
   Pin const pin(*this);
   error_ = reason;
+  // The reason tells the peer more than whatever was to follow the frame in progress.
+  if (!reason.empty()) out_->dropUnbegun();
   std::size_t const waiting = out_->bytes().size();
   if (reason.empty()) {
     writeMessage(out_, {controlEntityId, closeMessage}, [&] { out_ << bytesApplied_; });

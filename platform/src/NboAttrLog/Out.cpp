@@ -17,9 +17,26 @@ void Out::makeRoom(std::size_t count) {
 }
 
 void Out::consume(std::size_t count) {
-  count = std::min(count, bytes().size());
+  std::string_view const waiting = bytes();
+  count = std::min(count, waiting.size());
+  // Only a part taken leaves a message in progress, whose end its length prefix tells.
+  if (count < waiting.size()) {
+    U64 at = std::max(unbegun_, consumed_);
+    while (at < consumed_ + count) {
+      U32 length = 0;
+      std::memcpy(&length, waiting.data() + (at - consumed_), sizeof length);
+      at += sizeof length + networkOrder(length);
+    }
+    unbegun_ = at;
+  }
   begin_ += count;
   consumed_ += count;
+  if (begin_ == end_) begin_ = end_ = 0;
+}
+
+void Out::dropUnbegun() {
+  end_ = begin_ + static_cast<std::size_t>(std::max(unbegun_, consumed_) - consumed_);
+  message_.reset();
   if (begin_ == end_) begin_ = end_ = 0;
 }
 

@@ -36,8 +36,9 @@ class KIV_EXPORT Link : public PtrInterface {
   // for a limit below 64 KiB.
   static Ptr<Link> open(int socket, std::size_t bufferLimit = std::size_t{256} * 1024);
   // Hands the socket what it will take without waiting, and closes it. The peer sees a clean close if that was all
-  // that was owed, and nothing that it has sent was left unread. That ends the link for every process that
-  // shares the socket, so a forked one must not destroy a link that the other goes on using.
+  // that was owed, and nothing that it has sent was left unread; a link that still owes changes closes on an error
+  // instead. That ends the link for every process that shares the socket, so a forked one must not destroy a link
+  // that the other goes on using.
   ~Link() override;
 
   // Both hold the entity, and raise a NameInUseException if it, its parent, a child of it or its name in that
@@ -64,6 +65,8 @@ class KIV_EXPORT Link : public PtrInterface {
   bool isOpen() const { return socket_ >= 0; }
   // Why it closed; empty after a clean close. A close is clean only if the peer has said so: any other end of the
   // stream is an error. A change of the peer's that this end cannot take is named by its attribute and entity.
+  // An end that closes on an error gives up whatever it has not begun to send, so that the peer hears why: it ends
+  // the frame in progress, then sends the reason, as far as the socket takes them without waiting.
   String8 error() const { return error_; }
 
  private:

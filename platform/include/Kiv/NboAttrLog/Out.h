@@ -40,7 +40,10 @@ class KIV_EXPORT Out : public PtrInterface {
 
   // What is waiting, without a message that is only half written.
   std::string_view bytes() const { return {buffer_.data() + begin_, message_.value_or(end_) - begin_}; }
+  // Takes `count` of them away; the owner may take part of a message and the rest of it later.
   void consume(std::size_t count);
+  // Keeps only the rest of a message that has been taken in part, and gives up every message not yet begun.
+  void dropUnbegun();
   // How many bytes have been written, whole messages only, since the output was made.
   U64 written() const { return consumed_ + bytes().size(); }
 
@@ -88,6 +91,7 @@ class KIV_EXPORT Out : public PtrInterface {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   U64 consumed_ = 0;
+  U64 unbegun_ = 0;  // the start of the first message of which nothing has been consumed, unless consumed_ is past it
   std::optional<std::size_t> message_;  // where the one that is being written begins
   std::size_t limit_;
   bool inPass_ = false;
