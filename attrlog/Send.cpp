@@ -32,7 +32,9 @@ bool goesOutNow(Adapter& adapter, LoggedAttribute const& attribute, void const* 
 
 // Before the adapter writes about the attribute. What concerns a child is measured against what the peer had heard.
 void aboutToWrite(Adapter& adapter, LoggedAttribute const& attribute) {
-  if (!adapter.hasFlag(Adapter::flagOfChildren)) return;
+  if (!adapter.tellsCrossings()) [[likely]] {
+    return;
+  }
   if (adapter.aux() == Adapter::childAux) {
     adapter.childMessageIs(false);
   } else if (attribute.kind == Kind::childCollection) {
@@ -43,7 +45,8 @@ void aboutToWrite(Adapter& adapter, LoggedAttribute const& attribute) {
 }  // namespace
 
 void noteChildrenMessage(Adapter& directory) {
-  if (Kiv::NboAttrLog::Demuxer* const demuxer = directory.streamDemuxer()) demuxer->childMessageMark();
+  Kiv::NboAttrLog::Demuxer* const demuxer = directory.tellsCrossings() ? directory.streamDemuxer() : nullptr;
+  if (demuxer) demuxer->childMessageMark();
 }
 
 Gate gate(Adapter& adapter, LoggedAttribute const& attribute) {

@@ -22,7 +22,8 @@ enum class Gate {
   applying,  // the change is the peer's own
 };
 
-// Before a directory writes a marker or a removal of its children: the peer hears first what this end has heard.
+// Before a directory writes a marker or a removal of its children: the peer hears first what this end has heard,
+// unless the directory does not tell crossings.
 void noteChildrenMessage(Adapter& directory);
 
 // Raises the read-only exception if the adapter would send but may not.

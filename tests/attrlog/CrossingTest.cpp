@@ -1,6 +1,10 @@
 // Both ends of a writable directory change one child, each before it has heard of the other's change. At rest the
 // ends agree and later changes by one writer at a time arrive, or the link has closed and names the child.
+#include <Kiv/NboAttrLog/In.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "support/Scene.h"
 #include "support/Socket.h"
@@ -164,6 +168,68 @@ TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
     }
   }
   EXPECT_GT(closes, 0U);
+}
+
+// The ids of the link's own messages in a stream, in order.
+std::vector<Kiv::AttributeId> controlMessages(std::string stream) {
+  std::vector<Kiv::AttributeId> ids;
+  for (Kiv::NboAttrLog::In frames(stream); frames.unread() != 0;) {
+    Kiv::NboAttrLog::In frame(frames.nextBytes(frames.nextU32()));
+    if (frame.nextEntityId() == Kiv::NboAttrLog::controlEntityId) ids.push_back(frame.nextint());
+  }
+  return ids;
+}
+
+// The peer may write to neither end's directory, so no change can cross: each end sends just what it would if the
+// other published nothing, and never what it has heard.
+TEST(Crossing, EndsThatTakeTurnsInReadOnlyDirectoriesSayNothingOfWhatTheyHaveHeard) {
+  for (char const* const type : Crossed::directories) {
+    for (int const delivery : {plain, sliced}) {
+      // What each end sends while those that publish take turns: a child comes, changes and goes, twice.
+      auto const exchange = [&](std::array<bool, 2> const publishes) {
+        Scene const scenes[2];
+        Ptr<Kiv::Entity> ends[2];
+        Random random(7);
+        auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
+        Relay relay(false);
+        relay.isRecording = true;
+        for (std::size_t const side : {0U, 1U}) {
+          for (auto const& entity : scenes[side].entities()) {
+            if (publishes[side] && entity->name().view() == type) ends[side] = entity;
+          }
+          if (ends[side]) relay.end(side).publish(ends[side], Link::readOnly);
+        }
+        relay.settle(slice);
+        for (int round = 0; round < 2; ++round) {
+          for (int const step : {0, 1, 2}) {
+            for (std::size_t const side : {0U, 1U}) {
+              if (!ends[side]) continue;
+              if (step == 0) Crossed::announce(ends[side], Crossed::is, true, false);
+              if (step == 1) Crossed::change(*Crossed::child(*ends[side]), 1);
+              if (step == 2) Crossed::remove(*ends[side]);
+              relay.settle(slice);
+            }
+          }
+        }
+        for (std::size_t const side : {0U, 1U}) {
+          if (!ends[side]) continue;
+          EXPECT_EQ(describe(relay.end(1 - side).entity(type)), describe(ends[side])) << side;
+        }
+        EXPECT_EQ(relay.errors(), "");
+        return relay.recorded;
+      };
+
+      auto const both = exchange({true, true});
+      for (std::size_t const side : {0U, 1U}) {
+        std::string const name = Kiv::format("%s, %s, end %zu", type, deliveries[delivery], side).c_str();
+        EXPECT_EQ(std::ranges::count(controlMessages(both[side]), Kiv::NboAttrLog::heardMessage), 0) << name;
+        std::array<bool, 2> publishes{};
+        publishes[side] = true;
+        std::string const alone = exchange(publishes)[side];
+        EXPECT_TRUE(both[side] == alone) << name << ": " << both[side].size() << " bytes against " << alone.size();
+      }
+    }
+  }
 }
 
 TEST(Crossing, BothEndsNameAChildWhoseNameIsLong) {

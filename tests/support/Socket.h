@@ -115,7 +115,7 @@ class Relay {
   bool step(std::size_t side, std::size_t slice) {
     bool const pumped = ends_[side]->pump();
     std::string& inFlight = inFlight_[side];
-    if (inFlight.empty()) sent[side] += (inFlight = ends_[side].read(slice)).size();
+    if (inFlight.empty()) inFlight = take(side, slice);
     std::size_t const delivered = ends_[1 - side].write(inFlight);
     inFlight.erase(0, delivered);
     return pumped || delivered != 0;
@@ -125,9 +125,7 @@ class Relay {
   void stepFrame(std::size_t side) {
     ends_[side]->pump();
     std::string& inFlight = inFlight_[side];
-    std::string const more = ends_[side].read(smallestBuffer);
-    sent[side] += more.size();
-    inFlight += more;
+    inFlight += take(side, smallestBuffer);
     if (inFlight.size() < sizeof(U32)) return;
     std::size_t const size = sizeof(U32) + (U32{U8(inFlight[0])} << 24 | U32{U8(inFlight[1])} << 16 |
                                             U32{U8(inFlight[2])} << 8 | U32{U8(inFlight[3])});
@@ -142,11 +140,20 @@ class Relay {
   }
 
   std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
+  bool isRecording = false;           // if set, `recorded` keeps the bytes themselves
+  std::array<std::string, 2> recorded{};
 
  protected:
   std::array<TappedLink, 2> ends_;
 
  private:
+  std::string take(std::size_t side, std::size_t count) {
+    std::string bytes = ends_[side].read(count);
+    sent[side] += bytes.size();
+    if (isRecording) recorded[side] += bytes;
+    return bytes;
+  }
+
   std::array<std::string, 2> inFlight_;
 };
 

@@ -77,7 +77,7 @@ void StreamAdapter::doThis() {
   demuxer->flowOutDel(*this);
   demuxer->createFlowOut(this, {}, false, 0);
   // Whatever the peer writes to the child before it has the whole state is overwritten at one end only.
-  if (flow_) madeMark_ = unheardMark;
+  if (flow_ && tellsCrossings()) madeMark_ = unheardMark;
 }
 
 void StreamAdapter::doRemountSelf(Ptr<Out> const& out) {
@@ -103,7 +103,7 @@ void StreamAdapter::onNotificationException(AttributeId) {
 }
 
 void StreamAdapter::childMessageIs(bool makes) {
-  Demuxer* const demuxer = streamDemuxer();
+  Demuxer* const demuxer = tellsCrossings() ? streamDemuxer() : nullptr;
   if (!demuxer) return;
   saidMark_ = demuxer->childMessageMark();
   if (makes) madeMark_ = flow_ ? unheardMark : saidMark_;

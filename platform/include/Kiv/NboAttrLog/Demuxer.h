@@ -75,9 +75,10 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // False if there were none.
   bool sendReports();
 
-  // Crossings. Before an end writes about a child, it tells the peer how much of the peer's stream it has applied,
-  // if that has grown since it last said so. So when a message of the peer's arrives, this end knows which of its own
-  // messages the peer had heard when it wrote it. A mark stands for one message of this end's; 0 for none.
+  // Crossings. Before an end writes about a child that the peer may write to as well (see
+  // StreamAdapter::tellsCrossings), it tells the peer how much of the peer's stream it has applied, if that has grown
+  // since it last said so. So when a message of the peer's arrives, this end knows which of its own messages the peer
+  // had heard when it wrote it. A mark stands for one message of this end's; 0 for none.
 
   // Call it right before a message about a child is written. Returns the message's mark.
   U64 childMessageMark();

@@ -30,7 +30,9 @@ class Demuxer;
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
 class KIV_EXPORT Link : public PtrInterface {
  public:
-  enum Access { readOnly, writable };  // whether the peer may write back; if it may not, trying closes the link
+  // Whether the peer may write back; if it may not, trying closes the link. So a readOnly publication cannot cross,
+  // and nothing is sent to tell.
+  enum Access { readOnly, writable };
 
   // Takes a connected stream socket, and owns it even if it raises a RangeException: for any other kind of file, or
   // for a limit below 64 KiB.

@@ -94,8 +94,15 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // attributes. The framework has none of its own to send.
   virtual AttributeId handleAttrFlowOut(AttributeId /*start*/) { return 0; }
 
+  // Whether the adapter takes part in telling crossings: its entity is a child, or a directory of children, and the
+  // peer may write to it. One that the peer may only read cannot cross, so it tells the peer nothing of what this end
+  // has heard and keeps no marks; an exception that a subclass grants to read-only access does not change that.
+  // flagReadOnlyProxy may come and go with the notification flags, so both bits are tested at each call, in one word.
+  bool tellsCrossings() const {
+    return (kiv_bitSet().value() & (flagOfChildren | flagReadOnlyProxy)) == flagOfChildren;
+  }
   // Of a child. Call it right before the adapter, or the directory for it, writes a message about the child.
-  // `makes`: the message announces it.
+  // `makes`: the message announces it. Does nothing unless the adapter tells crossings.
   void childMessageIs(bool makes);
   // Whether the peer had heard every message about the child, or every one of the latest announcement and of the
   // whole state that followed it, when it wrote its latest message. What is still owed the peer has not heard.
