@@ -39,7 +39,7 @@ bool ReplicatedEntity::callsFirst(Watcher const& watcher) const {
 
 std::vector<Ptr<Kiv::Entity>> ReplicatedEntity::replicatedChildren() const {
   std::vector<Ptr<Kiv::Entity>> children;
-  LoggedAttribute const* const collection = logTable().directory();
+  LoggedAttribute const* const collection = logTable().directory;
   if (!collection || !collection->childTable) return children;
   for (NodeIterator it = walk(collection->members(*this)); it; ++it) {
     children.emplace_back(&childAt(collection->memberOf(*it)));
@@ -99,8 +99,7 @@ Ptr<StreamAdapter> ReplicatedEntity::kivNboAttrLogSaDel(Ptr<Out const> const& ou
 
 void Adapter::start(Ptr<Watcher> watcher, Ptr<Kiv::PtrInterface const> const& entity) {
   watcher_ = std::move(watcher);
-  LoggedAttribute const* const directory = table_.directory();
-  if (directory && directory->kind == Kind::childCollection) flagIs(flagOfChildren, true);
+  if (table_.hasChildren) flagIs(flagOfChildren, true);
   isWeakReferenceIs(hasFlag(flagWeakReference));
   notifierIs(entity);
 }

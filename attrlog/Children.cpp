@@ -134,7 +134,7 @@ Ptr<Adapter> remountChild(Adapter const& directory, Kiv::Entity* child) {
 void Adapter::doRemountSelf(Ptr<Out> const& out) {
   Pin const pin(*this);
   StreamAdapter::doRemountSelf(out);
-  LoggedAttribute const* const collection = table_.directory();
+  LoggedAttribute const* const collection = table_.directory;
   Kiv::Entity const* const entity = kivNotifierEntity();
   if (!entity || !collection || collection->kind != Kind::childCollection) return;
   Pin const entityPin(*entity);
@@ -146,7 +146,7 @@ void Adapter::doRemountSelf(Ptr<Out> const& out) {
 
 bool attachToParentLog(LogTable const& parentType, Ptr<Kiv::KivAttr const> const& attr,
                        Ptr<Kiv::PtrInterface> const& child, Ptr<Out> const& out) {
-  LoggedAttribute const* const collection = parentType.directory();
+  LoggedAttribute const* const collection = parentType.directory;
   if (!collection || !collection->childTable || !attr || attr->name().view() != collection->name) return false;
 
   Ptr<ReplicatedEntity> const entity = Kiv::dynamicCast<ReplicatedEntity>(child);

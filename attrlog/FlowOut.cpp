@@ -143,7 +143,7 @@ AttributeId Adapter::handleAttrFlowOut(AttributeId start) {
 
 void Adapter::kivInstantiateSerialize() {
   StreamAdapter::kivInstantiateSerialize();
-  if (LoggedAttribute const* const collection = table_.directory()) sendCollection(*this, *collection);
+  if (LoggedAttribute const* const collection = table_.directory) sendCollection(*this, *collection);
 }
 
 Ptr<Kiv::NboAttrLog::FlowOut> Adapter::flowOutIs(Ptr<Out> const& out, Kiv::ConnectDesc const& description, bool flag,

@@ -52,6 +52,10 @@ struct LoggedAttribute : Row {
 struct LogTable {
   TypeInfo type;
   std::span<LoggedAttribute const> attributes;  // by ascending id
+  // The collection of children or counted objects that makes the type a directory, or null. It is found once, when
+  // the table is made, since every new adapter asks.
+  LoggedAttribute const* directory;
+  bool hasChildren;  // the directory's members are entities, which travel with it
   Ptr<Adapter> (*newAdapter)(Watcher::Kiv_BitSet, Kiv::Entity&, U32 aux, Ptr<Out> const&, Kiv::PtrInterface* owner);
   Ptr<Flow> (*newFlow)(Ptr<Out> const&, Adapter&, Kiv::ConnectDesc const&, bool, AttributeId start);
   // The constructor arguments after the name.
@@ -61,14 +65,6 @@ struct LogTable {
   LoggedAttribute const* find(AttributeId id) const {
     for (LoggedAttribute const& attribute : attributes) {
       if (id == attribute.id || (id == -attribute.id && isCollection(attribute))) return &attribute;
-    }
-    return nullptr;
-  }
-
-  // The collection of children or counted objects that makes the type a directory, or null.
-  LoggedAttribute const* directory() const {
-    for (LoggedAttribute const& attribute : attributes) {
-      if (attribute.holdsObjects()) return &attribute;
     }
     return nullptr;
   }

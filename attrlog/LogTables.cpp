@@ -1,4 +1,5 @@
 // Derives a type's LogTable from its attribute table: the few things that the engine cannot do without the types.
+#include <algorithm>
 #include <tuple>
 
 #include "attrlog/Children.h"
@@ -173,9 +174,13 @@ LogTable const& logTableOf() {
   using Own = typename T::KivNboAttrLogSa;
   static constexpr auto attributes = ChangeablesOf<T>::apply(
       []<auto const&... rows> { return std::array<LoggedAttribute, sizeof...(rows)>{described<rows>...}; });
+  static constexpr auto directory = std::ranges::find_if(attributes, &LoggedAttribute::holdsObjects);
+  static constexpr bool isDirectory = directory != attributes.end();
   static constexpr LogTable table{
       Schema<T>::type,
       attributes,
+      isDirectory ? &*directory : nullptr,
+      isDirectory && directory->kind == Kind::childCollection,
       [](Watcher::Kiv_BitSet flags, Kiv::Entity& entity, U32 aux, Ptr<Out> const& out, Kiv::PtrInterface* owner)
           -> Ptr<Adapter> { return new Own(flags, &static_cast<T&>(entity), aux, out, owner); },
       [](Ptr<Out> const& out, Adapter& adapter, Kiv::ConnectDesc const& description, bool flag,

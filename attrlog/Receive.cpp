@@ -169,7 +169,7 @@ void Adapter::handleAttrDeserialization(AttributeId id, DeserializationOptions o
 
   Incoming message{*this, *entity, *source, !in, size};
   if (id == Kiv::NboAttrLog::directoryMessage || id == -Kiv::NboAttrLog::directoryMessage) {
-    if (LoggedAttribute const* const collection = table_.directory()) id = unwrap(message, id, collection->id);
+    if (LoggedAttribute const* const collection = table_.directory) id = unwrap(message, id, collection->id);
   }
   if (id == Kiv::NboAttrLog::syncModeMessage) return receiveSyncMode(message);
 

@@ -154,10 +154,10 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   Ptr<NboAttrLog::Out> out_;
   MsgChannel::Constrainer::KivEntry* msgChannel_;
   EntityId id_;
-  U64 saidMark_ = 0;  // of the latest message about the child; see Demuxer
-  U64 madeMark_ = 0;  // of the latest that made it, which goes on while its whole state is owed
-  bool leftOwing_ = false;
+  U64 saidMark_ = 0;                        // of the latest message about the child; see Demuxer
+  U64 madeMark_ = 0;                        // of the latest that made it, which goes on while its whole state is owed
   Entity const* firstStateOwed_ = nullptr;  // the publication that waits for it, since it left with its part unsent
+  bool leftOwing_ = false;
   bool unified_ = false;
   SyncMode syncMode_ = incremental;
   Ptr<NboAttrLog::FlowOut> flow_;
