@@ -255,6 +255,21 @@ TEST(Crossing, BothEndsNameAChildWhoseNameIsLong) {
 
 }  // namespace
 
+Ptr<Kiv::Entity> entityOf(Scene const& scene, std::string_view name) {
+  for (auto const& entity : scene.entities()) {
+    if (entity->name().view() == name) return entity;
+  }
+  return nullptr;
+}
+
+// Publishes the directory writable, with its child in place, and returns the mirror once it is in.
+Ptr<Kiv::Entity> mirrorWithChild(Relay& relay, Ptr<Kiv::Entity> const& directory, auto&& slice) {
+  take(directory, is);
+  relay.end(0).publish(directory, Link::writable);
+  relay.settle(slice);
+  return relay.end(1).entity(directory->name());
+}
+
 // One end takes its copy of the child off the link while it stays in the directory, and the other end may write to
 // it meanwhile. At rest the ends agree and that write is in both, or the link has closed and names the child.
 enum TakeOff { keptAdapter, droppedAdapter, orphaned };
@@ -301,14 +316,7 @@ TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
               auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
               Scene const scene;
               Relay relay(delivery == smallestBuffers);
-              Ptr<Kiv::Entity> ends[2];
-              for (auto const& entity : scene.entities()) {
-                if (entity->name().view() == directory) ends[0] = entity;
-              }
-              take(ends[0], is);
-              relay.end(0).publish(ends[0], Link::writable);
-              relay.settle(slice);
-              ends[1] = relay.end(1).entity(ends[0]->name());
+              Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
               ASSERT_TRUE(ends[1]) << name;
 
               Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[taker]);
@@ -391,14 +399,7 @@ TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
           auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
           Scene const scene;
           Relay relay(delivery == smallestBuffers);
-          Ptr<Kiv::Entity> ends[2];
-          for (auto const& entity : scene.entities()) {
-            if (entity->name().view() == directory) ends[0] = entity;
-          }
-          take(ends[0], is);
-          relay.end(0).publish(ends[0], Link::writable);
-          relay.settle(slice);
-          ends[1] = relay.end(1).entity(ends[0]->name());
+          Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
           ASSERT_TRUE(ends[1]) << name;
 
           Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[remover]);
