@@ -110,7 +110,9 @@ void Link::checkVacant(Ptr<Entity> const& entity, bool isNameTaken) const {
 }
 
 void Link::publish(Ptr<Entity> const& entity, Access access) {
-  checkVacant(entity, entity && published_.contains(entity->name()));
+  // Looked up once, for the check and for the entry. Only a close, which clears them all, can take the place away.
+  auto const place = entity ? published_.lower_bound(entity->name()) : published_.end();
+  checkVacant(entity, place != published_.end() && place->first == entity->name());
   if (!isOpen()) return;
   U32 const flags = access == writable ? liveFlags : liveFlags | StreamAdapter::flagReadOnlyProxy;
   try {
@@ -118,7 +120,7 @@ void Link::publish(Ptr<Entity> const& entity, Access access) {
     adapter->kivOnInit();
     demuxer_->awaitFirstState(*adapter);
     adapter->doSerializeOrphan();
-    published_.emplace(entity->name(), entity);
+    if (isOpen()) published_.emplace_hint(place, entity->name(), entity);
   } catch (...) {
     close(currentExceptionText());
   }

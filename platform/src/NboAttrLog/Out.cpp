@@ -21,13 +21,13 @@ void Out::consume(std::size_t count) {
   count = std::min(count, waiting.size());
   // Only a part taken leaves a message in progress, whose end its length prefix tells.
   if (count < waiting.size()) {
-    U64 at = std::max(unbegun_, consumed_);
-    while (at < consumed_ + count) {
+    std::size_t at = unbegun_ > consumed_ ? static_cast<std::size_t>(unbegun_ - consumed_) : 0;
+    while (at < count) {
       U32 length = 0;
-      std::memcpy(&length, waiting.data() + (at - consumed_), sizeof length);
+      std::memcpy(&length, waiting.data() + at, sizeof length);
       at += sizeof length + networkOrder(length);
     }
-    unbegun_ = at;
+    unbegun_ = consumed_ + at;
   }
   begin_ += count;
   consumed_ += count;
