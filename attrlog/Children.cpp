@@ -108,14 +108,18 @@ void checkUncrossed(Adapter const& directory, LoggedAttribute const& collection,
   Kiv::Entity const& entity = *directory.kivNotifierEntity();
   entity.readCountInc();
   Kiv::MapNode const* const node = collection.members(entity).findNode(key);
-  Ptr<Adapter> const child = node ? childAdapter(directory, childAt(collection.memberOf(*node))) : nullptr;
+  Kiv::Entity* const present = node ? &childAt(collection.memberOf(*node)) : nullptr;
+  Ptr<Adapter> const child = present ? childAdapter(directory, *present) : nullptr;
   // A key is owed for the child under it, or for the removal of the one that was.
   Ptr<Flow> const flow = flowOf(directory);
   bool const isOwed =
       flow && (!flow->dirtyBits().has(collection.bit()) || flow->dirtyKeys(collection.index).findNode(key));
-  if (!isOwed && (!child || child->hasPeerHeardAll())) return;
-  Kiv::throwNameInUseException(
-      Kiv::String8::join({entity.fullName(), "/", collection.childName(key), " was changed by both ends at once"}));
+  // Of a child that is off the link here, this end no longer knows what the peer has heard.
+  bool const isOff = !isOwed && present && !child && present->hasLeftALink();
+  if (!isOwed && !isOff && (!child || child->hasPeerHeardAll())) return;
+  Kiv::throwNameInUseException(Kiv::String8::join(
+      {entity.fullName(), "/", collection.childName(key),
+       isOff ? " was changed by the peer while it was off the link" : " was changed by both ends at once"}));
 }
 
 void checkUncrossed(Adapter const& child) {

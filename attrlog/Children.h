@@ -27,7 +27,7 @@ void noteReplacement(Adapter const& directory, LoggedAttribute const&, void cons
 // ends keep is not known, so these raise a NameInUseException that names the child, and the link closes.
 
 // Before a message of the peer's that makes, removes or remakes the child under the key is applied: this end has
-// changed that child, or the key, in a way that the peer had not heard of.
+// changed that child, or the key, in a way that the peer had not heard of, or has the child off the link.
 void checkUncrossed(Adapter const& directory, LoggedAttribute const&, void const* key);
 // Before a change of the child is applied: this end has announced the child, or sent its whole state, and the peer
 // had not heard all of it.

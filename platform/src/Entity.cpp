@@ -18,7 +18,9 @@ String8 Entity::attributeString(AttributeId id) const {
 }
 
 void Entity::parentIs(Ptr<Entity> const& parent) {
-  if (!std::exchange(parent_, parent.get()) || parent) return;
+  // A child whose parent was clear already may have been announced again since, so it is taken off all the same.
+  parent_ = parent.get();
+  if (parent) return;
   std::vector<Ptr<StreamAdapter>> adapters;
   for (auto* watcher = attached_.first(); watcher; watcher = attached_.next(*watcher)) {
     auto* const adapter = dynamic_cast<StreamAdapter*>(watcher);

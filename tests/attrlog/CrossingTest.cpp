@@ -253,8 +253,6 @@ TEST(Crossing, BothEndsNameAChildWhoseNameIsLong) {
   }
 }
 
-}  // namespace
-
 Ptr<Kiv::Entity> entityOf(Scene const& scene, std::string_view name) {
   for (auto const& entity : scene.entities()) {
     if (entity->name().view() == name) return entity;
@@ -270,24 +268,31 @@ Ptr<Kiv::Entity> mirrorWithChild(Relay& relay, Ptr<Kiv::Entity> const& directory
   return relay.end(1).entity(directory->name());
 }
 
-// One end takes its copy of the child off the link while it stays in the directory, and the other end may write to
-// it meanwhile. At rest the ends agree and that write is in both, or the link has closed and names the child.
+// One end takes its copy of the child off the link while it stays in the directory, and either end may change it
+// meanwhile. At rest the ends agree and no write is lost, or the link has closed and names the child. Where only the
+// taker acts, the link stays open.
 enum TakeOff { keptAdapter, droppedAdapter, orphaned };
 char const* const takeOffs[] = {"adapter kept", "adapter dropped", "parent cleared"};
 
-// The taker's own write, the peer's write, the child announced again, the kept adapter attached again.
-enum Act { ownWrite, peerWrite, again, reattached };
-char const* const actNames[] = {"own write", "peer write", "announced again", "reattached"};
+enum Act { takenOff, ownWrite, again, reattached, removed, remade, peerWrite, peerAgain, peerRemoves, settled };
+char const* const actNames[] = {"taken off", "own write",  "announced again", "reattached",   "removed",
+                                "remade",    "peer write", "peer announces",  "peer removes", "settled"};
 
 using Acts = std::vector<Act>;
 Acts const actSequences[] = {
-    {peerWrite},
-    {peerWrite, again},
-    {again, peerWrite},
-    {ownWrite, again},
-    {peerWrite, reattached},
-    {reattached, peerWrite},
-    {ownWrite, reattached},
+    {takenOff, peerWrite},
+    {takenOff, peerWrite, again},
+    {takenOff, again, peerWrite},
+    {takenOff, ownWrite, again},
+    {takenOff, peerWrite, reattached},
+    {takenOff, reattached, peerWrite},
+    {takenOff, ownWrite, reattached},
+    {takenOff, peerRemoves},
+    {takenOff, ownWrite, peerAgain, again},
+    {peerWrite, takenOff, ownWrite, peerAgain, settled, again},
+    {remade, takenOff, peerRemoves},
+    {takenOff, again, removed},
+    {takenOff, ownWrite, again, remade},
 };
 
 void announceAgain(Kiv::Entity& directory) {
@@ -296,7 +301,14 @@ void announceAgain(Kiv::Entity& directory) {
     qualifiers->qualifierStatusNotify("x");
 }
 
-TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
+// Writing it again changes nothing where it is in place.
+bool isInPlace(Kiv::Entity& directory, int write) {
+  Ptr<Kiv::Entity> const child = Crossed::child(directory);
+  U32 const count = child ? child->writeCount() : 0;
+  return child && (Crossed::change(*child, write), child->writeCount() == count);
+}
+
+TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamingIt) {
   std::size_t closes = 0;
   for (char const* const directory : {"dbs", "qualifiers"}) {
     for (int const delivery : {plain, sliced, smallestBuffers}) {
@@ -304,10 +316,10 @@ TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
         for (std::size_t const taker : {0U, 1U}) {
           for (int const way : {keptAdapter, droppedAdapter, orphaned}) {
             for (Acts const& acts : actSequences) {
-              bool const reattaches = std::ranges::find(acts, reattached) != acts.end();
-              if (reattaches && way != keptAdapter) continue;
+              auto const has = [&](Act act) { return std::ranges::find(acts, act) != acts.end(); };
+              if (has(reattached) && way != keptAdapter) continue;
               std::string name =
-                  Kiv::format("%s, %s%s, taken off at the %s with %s:", directory, deliveries[delivery],
+                  Kiv::format("%s, %s%s, at the %s with %s:", directory, deliveries[delivery],
                               heldBack ? ", held back" : "", taker == 0 ? "source" : "mirror", takeOffs[way])
                       .c_str();
               for (Act const act : acts) name += std::string(" ") + actNames[act];
@@ -318,27 +330,23 @@ TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
               Relay relay(delivery == smallestBuffers);
               Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
               ASSERT_TRUE(ends[1]) << name;
+              Ptr<Kiv::Entity> const& peer = ends[1 - taker];
 
               Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[taker]);
-              Ptr<Kiv::Entity> const child = Crossed::child(*ends[taker]);
-              Ptr<Kiv::StreamAdapter> kept = child->kivNboAttrLogSa(out);
-              ASSERT_TRUE(kept) << name;
               if (heldBack) out->limitIs(0);
-              if (way == orphaned) {
-                child->parentIs(nullptr);
-              } else {
-                child->kivNboAttrLogSaDel(out);
-              }
-              if (way != keptAdapter) kept = nullptr;
-              bool peerHasWritten = false;
+              Ptr<Kiv::Entity> child;
+              Ptr<Kiv::StreamAdapter> kept;
               for (Act const act : acts) {
                 switch (act) {
+                  case takenOff:
+                    child = Crossed::child(*ends[taker]);
+                    kept = child->kivNboAttrLogSa(out);
+                    if (!kept) break;  // held back, it has yet to be announced
+                    way == orphaned ? child->parentIs(nullptr) : void(child->kivNboAttrLogSaDel(out));
+                    if (way != keptAdapter) kept = nullptr;
+                    break;
                   case ownWrite:
                     Crossed::change(*child, 2);
-                    break;
-                  case peerWrite:
-                    Crossed::change(*Crossed::child(*ends[1 - taker]), 1);
-                    peerHasWritten = true;
                     break;
                   case again:
                     announceAgain(*ends[taker]);
@@ -346,32 +354,53 @@ TEST(Crossing, AChangeOfAChildThatThePeerHasTakenOffClosesTheLinkOrArrives) {
                   case reattached:
                     child->kivNboAttrLogSaIs(kept->kiv_bitSet(), kept->aux(), out, nullptr);
                     break;
+                  case removed:
+                    Crossed::remove(*ends[taker]);
+                    break;
+                  case remade:
+                    take(ends[taker], remake);
+                    break;
+                  case peerWrite:
+                    Crossed::change(*Crossed::child(*peer), 1);
+                    break;
+                  case peerAgain:
+                    announceAgain(*peer);
+                    break;
+                  case peerRemoves:
+                    Crossed::remove(*peer);
+                    break;
+                  case settled:
+                    out->limitIs(smallestBuffer);
+                    relay.settle(slice);
+                    if (heldBack) out->limitIs(0);
+                    break;
                 }
-                // The peer's write reaches the taker before the taker's next step, the taker's nothing.
+                // What the peer does reaches the taker before the taker's next step, and the taker's nothing.
                 for (int i = 0; i < 4; ++i) relay.step(1 - taker, slice());
               }
               out->limitIs(smallestBuffer);
               relay.settle(slice);
 
+              bool const peerActs = has(peerWrite) || has(peerAgain) || has(peerRemoves);
               if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
                 ++closes;
-                EXPECT_TRUE(peerHasWritten) << name << ": " << relay.errors();
+                EXPECT_TRUE(peerActs) << name << ": " << relay.errors();
                 EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
                           std::string::npos)
                     << name << ": " << relay.errors();
                 continue;
               }
               EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name;
-              if (peerHasWritten) {
-                // Writing it again changes nothing where it is in place.
-                Ptr<Kiv::Entity> const written = Crossed::child(*ends[1 - taker]);
-                U32 const count = written->writeCount();
-                Crossed::change(*written, 1);
-                EXPECT_EQ(written->writeCount(), count) << name << ": the peer's write is lost";
+              if (!has(removed) && !has(remade) && !has(peerRemoves)) {
+                if (has(ownWrite)) EXPECT_TRUE(isInPlace(*ends[taker], 2)) << name << ": the taker's write is lost";
+                if (has(peerWrite)) EXPECT_TRUE(isInPlace(*peer, 1)) << name << ": the peer's write is lost";
+                relay.settle(slice);
               }
               // A later change by either end arrives.
               for (std::size_t const writer : {taker, 1 - taker}) {
-                Crossed::change(*Crossed::child(*ends[writer]), writer == taker ? 0 : 2);
+                Ptr<Kiv::Entity> const later = Crossed::child(*ends[writer]);
+                if (!later) break;
+                Crossed::change(*later, writer == taker ? 0 : 2);
                 relay.settle(slice);
                 EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name << ", later write at " << writer;
               }
@@ -418,3 +447,42 @@ TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
     }
   }
 }
+
+// A read-only publication kept no marks, so when its adapters let the peer write, what they sent before counts as
+// unheard: a write to a child whose state the peer has yet to hear whole crosses it, as where it was writable always.
+TEST(Crossing, APublicationMadeWritableTellsCrossingsOfWhatItSentWhileReadOnly) {
+  for (bool const startsReadOnly : {false, true}) {
+    for (char const* const directory : {"dbs", "qualifiers"}) {
+      std::string const name = std::string(directory) + (startsReadOnly ? ", read-only first" : "");
+      Scene const scene;
+      Relay relay(false);
+      auto const slice = [] { return smallestBuffer; };
+      Ptr<Kiv::Entity> const source = entityOf(scene, directory);
+      relay.end(0).publish(source, startsReadOnly ? Link::readOnly : Link::writable);
+      relay.settle(slice);
+      Ptr<Kiv::Entity> const mirror = relay.end(1).entity(directory);
+      ASSERT_TRUE(mirror) << name;
+      Ptr<Kiv::NboAttrLog::Out> const out = outputOf(source);
+      out->limitIs(0);
+      Crossed::announce(source, Crossed::is, true, false);
+      out->limitIs(smallestBuffer);
+      relay.end(0).pump();  // the announcement and the child's state go out together
+      for (Ptr<Kiv::Entity> const& entity : {source, Crossed::child(*source)}) {
+        Ptr<Kiv::StreamAdapter> const adapter = entity->kivNboAttrLogSa(out);
+        entity->kivNboAttrLogSaIs(adapter->kiv_bitSet().value() & ~U32{Kiv::StreamAdapter::flagReadOnlyProxy},
+                                  adapter->aux(), out, nullptr);
+      }
+      // Frame by frame, until the mirror has the child but not the rest of its state.
+      for (int i = 0; i < 100 && !Crossed::child(*mirror); ++i) {
+        relay.stepFrame(0);
+        relay.end(1).pump();
+      }
+      ASSERT_TRUE(Crossed::child(*mirror)) << name;
+      Crossed::change(*Crossed::child(*mirror), 2);
+      relay.settle(slice);
+      EXPECT_NE(relay.errors().find(" was changed by both ends at once"), std::string::npos) << name;
+    }
+  }
+}
+
+}  // namespace

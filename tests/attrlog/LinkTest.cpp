@@ -471,18 +471,24 @@ TEST_F(Linked, AChangeThatCrossesTheRemovalOfItsChildClosesTheLink) {
   EXPECT_EQ(source->error(), "closed by the peer: dbs/'dbMpls' was changed by both ends at once");
 }
 
-TEST_F(Linked, APeerThatMayOnlyReadCostsNothingByWritingToChildrenThatHaveGone) {
-  TappedLink const link;
-  link->publish(dbs, Link::readOnly);
-  std::string writes;
-  for (U64 serial = 2; serial < 100; ++serial) {
-    link.drain();
-    dbs->dbInfoIs(dbMpls);
-    link.drain();
-    dbs->dbInfoDel(dbMpls);
-    writes += frame(EntityId::own(serial).mirrored(), 259, dbNimb);
+// It may write to none of them, so the first write closes the link, whatever else it sends.
+TEST_F(Linked, APeerThatMayOnlyReadAndWritesToChildrenThatHaveGoneClosesTheLinkAtOnce) {
+  std::size_t costs[2] = {};
+  for (std::size_t const writes : {1U, 98U}) {
+    TappedLink const link;
+    link->publish(dbs, Link::readOnly);
+    std::string bytes;
+    for (U64 serial = 2; serial < 100; ++serial) {
+      link.drain();
+      dbs->dbInfoIs(dbMpls);
+      link.drain();
+      dbs->dbInfoDel(dbMpls);
+      if (serial < 2 + writes) bytes += frame(EntityId::own(serial).mirrored(), 259, dbNimb);
+    }
+    costs[writes == 1 ? 0 : 1] = allocationsIn([&] { link.feed(bytes); });
+    EXPECT_EQ(link->error(), "write-update from readonly proxy to an entity that has left the link");
   }
-  EXPECT_EQ(allocationsIn([&] { link.feed(writes); }), 0U);
+  EXPECT_EQ(costs[1], costs[0]);
 }
 
 TEST_F(Linked, AChildThatTakesAnothersPlaceKeepsNothingOfIt) {
@@ -584,21 +590,24 @@ TEST_F(Linked, AFailureCloseBehindAMegabyteUnsentStillTellsThePeerWhy) {
        "the peer's change of request in requests: Database"},
   };
   for (auto const& [write, reason] : cases) {
-    // The source has begun on a text far larger than its socket takes when the mirror's write reaches it.
-    auto const [near, far] = socketPair();
-    source = Link::open(near);
-    mirror = Link::open(far);
-    Scene const scene;
-    scene.dbs->dbInfoIs(dbMpls);
-    auto const dbsCopy = mirrored(scene.dbs);
-    auto const requestsCopy = mirrored(scene.requests);
-    scene.dbs->dbInfo(dbMpls)->storageIs(dbNimb);
-    scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
-    source->pump();
-    write(*dbsCopy, *requestsCopy);
-    settle();
-    EXPECT_EQ(source->error().view(), reason);
-    EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+    for (int const sendBuffer : {0, 4096}) {  // the kernel's, or one that takes part of a frame at a time
+      // The source has begun on a text far larger than its socket takes when the mirror's write reaches it.
+      auto const [near, far] = socketPair();
+      if (sendBuffer != 0) setsockopt(near, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+      source = Link::open(near);
+      mirror = Link::open(far);
+      Scene const scene;
+      scene.dbs->dbInfoIs(dbMpls);
+      auto const dbsCopy = mirrored(scene.dbs);
+      auto const requestsCopy = mirrored(scene.requests);
+      scene.dbs->dbInfo(dbMpls)->storageIs(dbNimb);
+      scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+      source->pump();
+      write(*dbsCopy, *requestsCopy);
+      settle();
+      EXPECT_EQ(source->error().view(), reason) << sendBuffer;
+      EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason) << sendBuffer;
+    }
   }
 }
 

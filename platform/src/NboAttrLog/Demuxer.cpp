@@ -73,6 +73,7 @@ Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   auto const node = reactors_.extract(id);
   if (!node) return nullptr;
   StreamAdapter& adapter = *node.mapped();
+  if (Entity* const entity = adapter.kivNotifierEntity()) entity->hasLeftALinkIs(true);
   adapter.leftOwing_ = adapter.flow_ || firstStates_.contains(adapter.kivNotifierEntity());
   // Its part of a first full state stays owed until it comes back.
   if (adapter.flow_) adapter.firstStateOwed_ = std::exchange(adapter.flow_->publication_, nullptr);
@@ -121,9 +122,10 @@ void Demuxer::deliver(MsgHeader const& header) {
   In& in = *out_->reverseLog();
   if (!adapter) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
+    if (!peerMayWrite_) throwRangeException("write-update from readonly proxy to an entity that has left the link");
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
     // writes, so that nothing after it counts the change as heard.
-    if (peerMayWrite_) writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
+    writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
     // A child that the message makes is dropped with it, and so is what follows for that child. Its id comes last.
     if (header.content == MsgHeader::childAdded && in.unread() >= sizeof(U64)) {
       in.positionIs(in.position() + in.unread() - sizeof(U64));

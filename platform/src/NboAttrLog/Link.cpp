@@ -29,10 +29,12 @@ ssize_t sendNow(int socket, std::string_view bytes) {
   return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-// Hands over what the socket will take without waiting. If only the last message is left, room is made for it.
-void sendLast(int socket, std::string_view bytes, std::size_t lastSize) {
-  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
-  if (bytes.empty() || bytes.size() > lastSize) return;
+// Hands over what the socket will take without waiting. Room is made for the rest if only the last message is left,
+// or if the socket has begun to take bytes that are to go whole once begun.
+void sendLast(int socket, std::string_view bytes, std::size_t lastSize, bool isWholeOnceBegun) {
+  ssize_t const taken = sendNow(socket, bytes);
+  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, taken)));
+  if (bytes.empty() || (bytes.size() > lastSize && !(isWholeOnceBegun && taken > 0))) return;
   constexpr int largest = std::numeric_limits<int>::max();
   ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
   sendNow(socket, bytes);
@@ -338,7 +340,8 @@ void Link::close(String8 const& reason) {
     String8 const brief = briefReason(reason.view());
     writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
   }
-  sendLast(socket_, out_->bytes(), out_->bytes().size() - waiting);
+  // What waits of a failure is the rest of one frame, which the reason follows.
+  sendLast(socket_, out_->bytes(), out_->bytes().size() - waiting, !reason.empty());
   ::close(std::exchange(socket_, -1));
   published_.clear();
   // During a pump an adapter may be running; pump() releases them when it ends.

@@ -102,6 +102,14 @@ void StreamAdapter::onNotificationException(AttributeId) {
   if (Ptr<Demuxer> const demuxer = streamDemuxer()) demuxer->fail();
 }
 
+void StreamAdapter::notificationFlagsIs(Kiv_BitSet flags) {
+  bool const told = tellsCrossings();
+  NotifieeConst::notificationFlagsIs(flags);
+  if (told || !tellsCrossings() || !out_) return;
+  saidMark_ = out_->written();
+  madeMark_ = flow_ ? unheardMark : saidMark_;
+}
+
 void StreamAdapter::childMessageIs(bool makes) {
   Demuxer* const demuxer = tellsCrossings() ? streamDemuxer() : nullptr;
   if (!demuxer) return;

@@ -47,7 +47,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
 
   // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped, and the
-  // peer is told if it may write.
+  // peer is told; if the peer may write to nothing, it has tried, and that raises a RangeException.
   void deliver(MsgHeader const&);
 
   Ptr<FlowIn> flowIn(EntityId) const;
@@ -108,7 +108,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   U64 lastPeerSerial_ = 0;
   U64 heardSaid_ = 0;          // of the peer's stream, the last that this end said it had applied
   U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
-  bool peerMayWrite_ = false;  // to any entity; until then a message that is dropped loses nothing
+  bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;

@@ -101,6 +101,9 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   bool tellsCrossings() const {
     return (kiv_bitSet().value() & (flagOfChildren | flagReadOnlyProxy)) == flagOfChildren;
   }
+  // Takes the notification bits of `flags`, as whoever attaches it gives them again. One that could only be read and
+  // may now be written kept no marks meanwhile, so all that it has sent counts as unheard until the peer has heard it.
+  void notificationFlagsIs(Kiv_BitSet flags);
   // Of a child. Call it right before the adapter, or the directory for it, writes a message about the child.
   // `makes`: the message announces it. Does nothing unless the adapter tells crossings.
   void childMessageIs(bool makes);
