@@ -392,8 +392,12 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
               }
               EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name;
               if (!has(removed) && !has(remade) && !has(peerRemoves)) {
-                if (has(ownWrite)) EXPECT_TRUE(isInPlace(*ends[taker], 2)) << name << ": the taker's write is lost";
-                if (has(peerWrite)) EXPECT_TRUE(isInPlace(*peer, 1)) << name << ": the peer's write is lost";
+                if (has(ownWrite)) {
+                  EXPECT_TRUE(isInPlace(*ends[taker], 2)) << name << ": the taker's write is lost";
+                }
+                if (has(peerWrite)) {
+                  EXPECT_TRUE(isInPlace(*peer, 1)) << name << ": the peer's write is lost";
+                }
                 relay.settle(slice);
               }
               // A later change by either end arrives.
