@@ -270,13 +270,27 @@ Ptr<Kiv::Entity> mirrorWithChild(Relay& relay, Ptr<Kiv::Entity> const& directory
 
 // One end takes its copy of the child off the link while it stays in the directory, and either end may change it
 // meanwhile. At rest the ends agree and no write is lost, or the link has closed and names the child. Where only the
-// taker acts, the link stays open.
+// taker acts, the link stays open. The peer may also take its own copy off and put it back.
 enum TakeOff { keptAdapter, droppedAdapter, orphaned };
 char const* const takeOffs[] = {"adapter kept", "adapter dropped", "parent cleared"};
 
-enum Act { takenOff, ownWrite, again, reattached, removed, remade, peerWrite, peerAgain, peerRemoves, settled };
-char const* const actNames[] = {"taken off", "own write",  "announced again", "reattached",   "removed",
-                                "remade",    "peer write", "peer announces",  "peer removes", "settled"};
+enum Act {
+  takenOff,
+  ownWrite,
+  again,
+  reattached,
+  removed,
+  remade,
+  peerWrite,
+  peerAgain,
+  peerRemoves,
+  peerOff,
+  peerBack,
+  settled
+};
+char const* const actNames[] = {"taken off",    "own write", "announced again", "reattached",
+                                "removed",      "remade",    "peer write",      "peer announces",
+                                "peer removes", "peer off",  "peer back",       "settled"};
 
 using Acts = std::vector<Act>;
 Acts const actSequences[] = {
@@ -293,6 +307,9 @@ Acts const actSequences[] = {
     {remade, takenOff, peerRemoves},
     {takenOff, again, removed},
     {takenOff, ownWrite, again, remade},
+    {takenOff, peerWrite, peerOff, settled, peerBack, again},
+    {takenOff, ownWrite, peerWrite, peerOff, settled, peerBack, again},
+    {takenOff, peerWrite, peerOff, settled, again},
 };
 
 void announceAgain(Kiv::Entity& directory) {
@@ -335,7 +352,7 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
               Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[taker]);
               if (heldBack) out->limitIs(0);
               Ptr<Kiv::Entity> child;
-              Ptr<Kiv::StreamAdapter> kept;
+              Ptr<Kiv::StreamAdapter> kept, peerKept;
               for (Act const act : acts) {
                 switch (act) {
                   case takenOff:
@@ -368,6 +385,13 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
                     break;
                   case peerRemoves:
                     Crossed::remove(*peer);
+                    break;
+                  case peerOff:
+                    peerKept = Crossed::child(*peer)->kivNboAttrLogSaDel(outputOf(peer));
+                    break;
+                  case peerBack:
+                    Crossed::child(*peer)->kivNboAttrLogSaIs(peerKept->kiv_bitSet(), peerKept->aux(), outputOf(peer),
+                                                             nullptr);
                     break;
                   case settled:
                     out->limitIs(smallestBuffer);

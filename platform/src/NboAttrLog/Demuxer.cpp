@@ -55,9 +55,11 @@ void Demuxer::close() {
   flowsIn_.clear();
 }
 
-void Demuxer::fail() {
+void Demuxer::fail() { fail(currentExceptionText()); }
+
+void Demuxer::fail(String8 const& reason) {
   // A copy, since the handler may close this demultiplexer.
-  if (FailureHandler const handler = onFailure_) handler(currentExceptionText());
+  if (FailureHandler const handler = onFailure_) handler(reason);
 }
 
 // Entity ids
@@ -145,6 +147,19 @@ void Demuxer::deliver(MsgHeader const& header) {
   // A begin and an end marker alone would empty a collection.
   adapter->checkWriteBack(id);
   adapter->handleAttrTransaction(id, type, n);
+}
+
+void Demuxer::peerDroppedIs(EntityId id) {
+  if (Ptr<StreamAdapter> const adapter = reactor(id)) {
+    if (Entity const* const entity = adapter->kivNotifierEntity()) throwRangeException(droppedReason(entity));
+  } else if (wasAnnounced(id)) {
+    droppedWhileOff_.insert(id);
+  }
+}
+
+String8 Demuxer::droppedReason(Entity const* entity) {
+  return String8::join(
+      {"the peer has dropped a change of ", entity ? entity->fullName() : "an entity", ", which it no longer has"});
 }
 
 Ptr<FlowIn> Demuxer::flowIn(EntityId id) const {

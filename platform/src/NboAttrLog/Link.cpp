@@ -209,13 +209,7 @@ void Link::applyControl(AttributeId message) {
   } else if (message == heardMessage) {
     demuxer_->peerHeardIs(in_->next<U64>(), bytesSent_);
   } else if (message == droppedMessage) {
-    // Had the peer removed or remade the entity before it dropped the change, that would have come first, and this
-    // end would no longer have the entity under that id.
-    Ptr<StreamAdapter> const adapter = demuxer_->reactor(in_->nextEntityId());
-    if (Entity const* const entity = adapter ? adapter->kivNotifierEntity() : nullptr) {
-      throwRangeException(
-          String8::join({"the peer has dropped a change of ", entity->fullName(), ", which it no longer has"}));
-    }
+    demuxer_->peerDroppedIs(in_->nextEntityId());
   }
 }
 

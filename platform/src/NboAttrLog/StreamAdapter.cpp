@@ -59,6 +59,8 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
 void StreamAdapter::rejoin() {
   Demuxer* const demuxer = streamDemuxer();
   if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
+  // The peer dropped a change of it while it was off, and lacks that change for good.
+  if (demuxer->hasPeerDropped(id_)) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
   demuxer->reactorIs(this);
   if (std::exchange(leftOwing_, false)) doThis();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace Kiv {
@@ -25,8 +26,10 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   bool isOpen() const { return open_; }
   // Releases every adapter, for good.
   void close();
-  // Reports that the peer can no longer be kept up to date. Call it while handling the exception that says why.
+  // Reports that the peer can no longer be kept up to date. Call it while handling the exception that says why, or
+  // give the reason.
   void fail();
+  void fail(String8 const& reason);
 
   // Null if there is none. Every message that arrives asks, so it is inline.
   Ptr<StreamAdapter> reactor(EntityId id) const {
@@ -49,6 +52,13 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped, and the
   // peer is told; if the peer may write to nothing, it has tried, and that raises a RangeException.
   void deliver(MsgHeader const&);
+  // The peer has dropped a message of this end for the entity `id`, since it no longer had the entity. Had this end
+  // removed or remade the entity since, it would no longer have it under that id, and the removal explains the loss.
+  // Otherwise the peer lacks the change for good: that raises a RangeException, or fails the log when an adapter that
+  // was off the log meanwhile rejoins under the id.
+  void peerDroppedIs(EntityId id);
+  bool hasPeerDropped(EntityId id) const { return droppedWhileOff_.contains(id); }
+  static String8 droppedReason(Entity const*);
 
   Ptr<FlowIn> flowIn(EntityId) const;
   Ptr<FlowIn> flowInIs(EntityId);
@@ -109,6 +119,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   U64 heardSaid_ = 0;          // of the peer's stream, the last that this end said it had applied
   U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
   bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
+  // Of entities that were off the log when the peer dropped a change of them; see peerDroppedIs.
+  std::set<EntityId> droppedWhileOff_;
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;
