@@ -270,7 +270,8 @@ Ptr<Kiv::Entity> mirrorWithChild(Relay& relay, Ptr<Kiv::Entity> const& directory
 
 // One end takes its copy of the child off the link while it stays in the directory, and either end may change it
 // meanwhile. At rest the ends agree and no write is lost, or the link has closed and names the child. Where only the
-// taker acts, the link stays open. The peer may also take its own copy off and put it back.
+// taker acts, the link stays open. The peer may also take its own copy off and put it back. A row that ends in
+// `agreed` must leave the link open where the taker has kept its adapter: the peer has sent all that it has.
 enum TakeOff { keptAdapter, droppedAdapter, orphaned };
 char const* const takeOffs[] = {"adapter kept", "adapter dropped", "parent cleared"};
 
@@ -286,11 +287,12 @@ enum Act {
   peerRemoves,
   peerOff,
   peerBack,
-  settled
+  settled,
+  agreed
 };
-char const* const actNames[] = {"taken off",    "own write", "announced again", "reattached",
-                                "removed",      "remade",    "peer write",      "peer announces",
-                                "peer removes", "peer off",  "peer back",       "settled"};
+char const* const actNames[] = {"taken off", "own write",  "announced again", "reattached",   "removed",
+                                "remade",    "peer write", "peer announces",  "peer removes", "peer off",
+                                "peer back", "settled",    "agreed"};
 
 using Acts = std::vector<Act>;
 Acts const actSequences[] = {
@@ -310,6 +312,8 @@ Acts const actSequences[] = {
     {takenOff, peerWrite, peerOff, settled, peerBack, again},
     {takenOff, ownWrite, peerWrite, peerOff, settled, peerBack, again},
     {takenOff, peerWrite, peerOff, settled, again},
+    {takenOff, peerWrite, peerOff, settled, peerAgain, agreed},
+    {takenOff, peerWrite, peerOff, settled, peerAgain, peerOff, peerBack, agreed},
 };
 
 void announceAgain(Kiv::Entity& directory) {
@@ -398,6 +402,8 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
                     relay.settle(slice);
                     if (heldBack) out->limitIs(0);
                     break;
+                  case agreed:
+                    break;
                 }
                 // What the peer does reaches the taker before the taker's next step, and the taker's nothing.
                 for (int i = 0; i < 4; ++i) relay.step(1 - taker, slice());
@@ -408,7 +414,7 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
               bool const peerActs = has(peerWrite) || has(peerAgain) || has(peerRemoves);
               if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
                 ++closes;
-                EXPECT_TRUE(peerActs) << name << ": " << relay.errors();
+                EXPECT_TRUE(peerActs && !(has(agreed) && way == keptAdapter)) << name << ": " << relay.errors();
                 EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
                           std::string::npos)
                     << name << ": " << relay.errors();

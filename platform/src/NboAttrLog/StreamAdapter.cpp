@@ -56,11 +56,11 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
   if (live) goLive();
 }
 
-void StreamAdapter::rejoin() {
+void StreamAdapter::rejoin(bool resends) {
   Demuxer* const demuxer = streamDemuxer();
   if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
-  // The peer dropped a change of it while it was off, and lacks that change for good.
-  if (demuxer->hasPeerDropped(id_)) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
+  // The peer dropped a change of it while it was off, and lacks that change unless it comes again.
+  if (demuxer->peerDroppedDel(id_) && !resends) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
   demuxer->reactorIs(this);
   if (std::exchange(leftOwing_, false)) doThis();
 }

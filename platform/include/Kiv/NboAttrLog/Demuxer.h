@@ -54,10 +54,11 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   void deliver(MsgHeader const&);
   // The peer has dropped a message of this end for the entity `id`, since it no longer had the entity. Had this end
   // removed or remade the entity since, it would no longer have it under that id, and the removal explains the loss.
-  // Otherwise the peer lacks the change for good: that raises a RangeException, or fails the log when an adapter that
-  // was off the log meanwhile rejoins under the id.
+  // Otherwise the peer lacks the change: that raises a RangeException, or, if the entity was off the log meanwhile,
+  // is kept until it rejoins (StreamAdapter::rejoin).
   void peerDroppedIs(EntityId id);
-  bool hasPeerDropped(EntityId id) const { return droppedWhileOff_.contains(id); }
+  // Whether that was kept for `id`; it is not kept any longer.
+  bool peerDroppedDel(EntityId id) { return droppedWhileOff_.erase(id) != 0; }
   static String8 droppedReason(Entity const*);
 
   Ptr<FlowIn> flowIn(EntityId) const;
