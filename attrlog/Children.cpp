@@ -60,7 +60,7 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
   Ptr<Adapter> adapter = childAdapter(directory, child);
   if (adapter) {
     adapter->notificationFlagsIs(flags);
-    adapter->rejoin(true);  // the announcement brings the whole state of a child that has any
+    adapter->rejoin(true);
     if (adapter->hasFlag(Adapter::flagNoChildMessage)) return adapter;
   } else {
     adapter = tableOf(child).newAdapter(flags, child, aux, out, owner);

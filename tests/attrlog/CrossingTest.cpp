@@ -287,12 +287,14 @@ enum Act {
   peerRemoves,
   peerOff,
   peerBack,
+  peerBackByDirectory,
   settled,
   agreed
 };
-char const* const actNames[] = {"taken off", "own write",  "announced again", "reattached",   "removed",
-                                "remade",    "peer write", "peer announces",  "peer removes", "peer off",
-                                "peer back", "settled",    "agreed"};
+char const* const actNames[] = {"taken off",    "own write", "announced again", "reattached",
+                                "removed",      "remade",    "peer write",      "peer announces",
+                                "peer removes", "peer off",  "peer back",       "peer back by directory",
+                                "settled",      "agreed"};
 
 using Acts = std::vector<Act>;
 Acts const actSequences[] = {
@@ -314,12 +316,27 @@ Acts const actSequences[] = {
     {takenOff, peerWrite, peerOff, settled, again},
     {takenOff, peerWrite, peerOff, settled, peerAgain, agreed},
     {takenOff, peerWrite, peerOff, settled, peerAgain, peerOff, peerBack, agreed},
+    {takenOff, peerWrite, peerOff, settled, peerBackByDirectory, agreed},
 };
 
 void announceAgain(Kiv::Entity& directory) {
   if (auto* const dbs = dynamic_cast<TcamDbStatusDir*>(&directory)) dbs->dbInfoNotify(dbMpls);
   if (auto* const qualifiers = dynamic_cast<TcamQualifierStatusDir*>(&directory))
     qualifiers->qualifierStatusNotify("x");
+}
+
+// Through the directory's adapter, which announces the child with the flags of the adapter that it had.
+void announceByDirectory(Kiv::Entity& directory, Kiv::StreamAdapter const& kept) {
+  Ptr<Kiv::NboAttrLog::Out> const& out = kept.output();
+  Ptr<Kiv::StreamAdapter> const adapter = directory.kivNboAttrLogSa(out);
+  Ptr<Kiv::Entity> const child = Crossed::child(directory);
+  if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir::KivNboAttrLogSa>(adapter)) {
+    dbs->dbInfoNboAttrLogAdapterIs(kept.kiv_bitSet(), Kiv::dynamicCast<TcamDbInfo>(child), kept.aux(), out, nullptr);
+  }
+  if (auto const qualifiers = Kiv::dynamicCast<TcamQualifierStatusDir::KivNboAttrLogSa>(adapter)) {
+    qualifiers->qualifierStatusNboAttrLogAdapterIs(kept.kiv_bitSet(), Kiv::dynamicCast<TcamQualifierStatus>(child),
+                                                   kept.aux(), out, nullptr);
+  }
 }
 
 // Writing it again changes nothing where it is in place.
@@ -392,6 +409,9 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
                     break;
                   case peerOff:
                     peerKept = Crossed::child(*peer)->kivNboAttrLogSaDel(outputOf(peer));
+                    break;
+                  case peerBackByDirectory:
+                    announceByDirectory(*peer, *peerKept);
                     break;
                   case peerBack:
                     Crossed::child(*peer)->kivNboAttrLogSaIs(peerKept->kiv_bitSet(), peerKept->aux(), outputOf(peer),

@@ -56,13 +56,13 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
   if (live) goLive();
 }
 
-void StreamAdapter::rejoin(bool resends) {
+void StreamAdapter::rejoin(bool announces) {
   Demuxer* const demuxer = streamDemuxer();
   if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
-  // The peer dropped a change of it while it was off, and lacks that change unless it comes again.
-  if (demuxer->peerDroppedDel(id_) && !resends) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
+  bool const wasDropped = demuxer->peerDroppedDel(id_);
+  if (wasDropped && !announces) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
   demuxer->reactorIs(this);
-  if (std::exchange(leftOwing_, false)) doThis();
+  if (std::exchange(leftOwing_, false) || wasDropped) doThis();
 }
 
 void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const& child) {
