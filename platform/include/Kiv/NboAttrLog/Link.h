@@ -25,7 +25,7 @@ class Demuxer;
 // and later writes repair them. An end that takes an entity off the link while it stays in place, through
 // kivNboAttrLogSaDel() or by clearing a child's parent, drops what the peer writes to it meanwhile; the peer then
 // closes the link and names the entity, or, if it has taken its own copy off meanwhile, does so when it puts that
-// back.
+// back; announcing the child again through its directory sends the whole state instead.
 //
 // A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
