@@ -142,7 +142,9 @@ TEST(Wire, GivingUpWhatHasNotBegunKeepsTheRestOfTheMessageInProgress) {
   auto const text = [](char const* said) { return frame(controlEntityId, failureMessage, Kiv::String8(said)); };
   std::string const a = text("first"), b = text("second"), c = text("third");
   std::string const all = a + b + c;
-  // How much is taken at a time. Whenever nothing is waiting, the three messages are written anew.
+  // How much is taken at a time. Whenever nothing is waiting, the three messages are written anew; `more` writes them
+  // again behind what waits, which moves that to the front of the buffer and gives up what was taken.
+  constexpr std::size_t more = ~std::size_t{0};
   std::pair<std::vector<std::size_t>, std::string> const cases[] = {
       {{}, ""},
       {{2}, a.substr(2)},
@@ -153,12 +155,16 @@ TEST(Wire, GivingUpWhatHasNotBegunKeepsTheRestOfTheMessageInProgress) {
       {{a.size() + b.size() + 1}, c.substr(1)},
       {{a.size() + 1, all.size()}, ""},
       {{a.size() + 1, all.size(), 2}, a.substr(2)},
+      {{3, more}, a.substr(3)},
+      {{3, more, a.size()}, b.substr(3)},
+      {{a.size() + 1, more, more, all.size()}, b.substr(1)},
+      {{a.size(), more, 2}, b.substr(2)},
   };
   for (auto const& [takes, kept] : cases) {
     Ptr<Out> const out = new Out;
     for (std::size_t const count : takes) {
-      if (out->bytes().empty()) out->putBytes(all);
-      out->consume(count);
+      if (out->bytes().empty() || count == more) out->putBytes(all);
+      if (count != more) out->consume(count);
     }
     if (out->bytes().empty()) out->putBytes(all);
     out->nextHeaderIs({controlEntityId, failureMessage});  // left half written

@@ -5,6 +5,7 @@
 namespace Kiv::NboAttrLog {
 
 void Out::makeRoom(std::size_t count) {
+  findUnbegun();  // before what has been consumed is given up
   if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
   if (message_) *message_ -= begin_;
   end_ -= std::exchange(begin_, 0);
@@ -17,25 +18,33 @@ void Out::makeRoom(std::size_t count) {
 }
 
 void Out::consume(std::size_t count) {
-  std::string_view const waiting = bytes();
-  count = std::min(count, waiting.size());
-  // Only a part taken leaves a message in progress, whose end its length prefix tells.
-  if (count < waiting.size()) {
-    std::size_t at = unbegun_ > consumed_ ? static_cast<std::size_t>(unbegun_ - consumed_) : 0;
-    while (at < count) {
-      U32 length = 0;
-      std::memcpy(&length, waiting.data() + at, sizeof length);
-      at += sizeof length + networkOrder(length);
-    }
-    unbegun_ = consumed_ + at;
-  }
+  count = std::min(count, bytes().size());
   begin_ += count;
   consumed_ += count;
-  if (begin_ == end_) begin_ = end_ = 0;
+  // With nothing waiting, no message is in progress.
+  if (begin_ == end_) {
+    begin_ = end_ = 0;
+    unbegun_ = consumed_;
+  }
+}
+
+// The messages from the known start of one up to what has been consumed are still in the buffer, and their length
+// prefixes lead to the first one that has not been begun.
+void Out::findUnbegun() {
+  if (unbegun_ >= consumed_) return;
+  char const* const consumed = buffer_.data() + begin_;
+  char const* at = consumed - (consumed_ - unbegun_);
+  while (at < consumed) {
+    U32 length = 0;
+    std::memcpy(&length, at, sizeof length);
+    at += sizeof length + networkOrder(length);
+  }
+  unbegun_ = consumed_ + static_cast<U64>(at - consumed);
 }
 
 void Out::dropUnbegun() {
-  end_ = begin_ + static_cast<std::size_t>(std::max(unbegun_, consumed_) - consumed_);
+  findUnbegun();
+  end_ = begin_ + static_cast<std::size_t>(unbegun_ - consumed_);
   message_.reset();
   if (begin_ == end_) begin_ = end_ = 0;
 }

@@ -85,13 +85,16 @@ class KIV_EXPORT Out : public PtrInterface {
     return buffer_.data() + end_ - count;
   }
   void makeRoom(std::size_t count);
+  void findUnbegun();
   void endMessage(std::size_t start);
 
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   U64 consumed_ = 0;
-  U64 unbegun_ = 0;  // the start of the first message of which nothing has been consumed, unless consumed_ is past it
+  // The start of a message: the first of which nothing has been consumed, or one that is still in the buffer before
+  // it, from which findUnbegun() walks.
+  U64 unbegun_ = 0;
   std::optional<std::size_t> message_;  // where the one that is being written begins
   std::size_t limit_;
   bool inPass_ = false;
