@@ -94,8 +94,12 @@ template <std::unsigned_integral T>
 constexpr T networkOrder(T value) {
   if constexpr (std::endian::native == std::endian::big || sizeof(T) == 1) {
     return value;
+  } else if constexpr (sizeof(T) == 2) {
+    return __builtin_bswap16(value);
+  } else if constexpr (sizeof(T) == 4) {
+    return __builtin_bswap32(value);
   } else {
-    return static_cast<T>(__builtin_bswap64(value) >> (64 - 8 * sizeof(T)));
+    return static_cast<T>(__builtin_bswap64(value));
   }
 }
 
