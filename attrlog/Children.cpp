@@ -115,7 +115,7 @@ void checkUncrossed(Adapter const& directory, LoggedAttribute const& collection,
   bool const isOwed =
       flow && (!flow->dirtyBits().has(collection.bit()) || flow->dirtyKeys(collection.index).findNode(key));
   // Of a child that is off the link here, this end no longer knows what the peer has heard.
-  bool const isOff = !isOwed && present && !child && present->hasLeftALink();
+  bool const isOff = !isOwed && present && !child && present->hasEverLeftALink();
   if (!isOwed && !isOff && (!child || child->hasPeerHeardAll())) return;
   Kiv::throwNameInUseException(Kiv::String8::join(
       {entity.fullName(), "/", collection.childName(key),

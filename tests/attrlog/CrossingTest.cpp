@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "attrlog/Rig.h"
 #include "support/Scene.h"
 #include "support/Socket.h"
 
@@ -168,16 +169,6 @@ TEST(Crossing, LeavesTheEndsAgreedOrTheLinkClosedWithAReason) {
     }
   }
   EXPECT_GT(closes, 0U);
-}
-
-// The ids of the link's own messages in a stream, in order.
-std::vector<Kiv::AttributeId> controlMessages(std::string stream) {
-  std::vector<Kiv::AttributeId> ids;
-  for (Kiv::NboAttrLog::In frames(stream); frames.unread() != 0;) {
-    Kiv::NboAttrLog::In frame(frames.nextBytes(frames.nextU32()));
-    if (frame.nextEntityId() == Kiv::NboAttrLog::controlEntityId) ids.push_back(frame.nextint());
-  }
-  return ids;
 }
 
 // The peer may write to neither end's directory, so no change can cross: each end sends just what it would if the
@@ -435,7 +426,7 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
               if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
                 ++closes;
                 EXPECT_TRUE(peerActs && !(has(agreed) && way == keptAdapter)) << name << ": " << relay.errors();
-                EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
+                EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x"),
                           std::string::npos)
                     << name << ": " << relay.errors();
                 continue;
@@ -493,7 +484,7 @@ TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
           out->limitIs(smallestBuffer);
           relay.settle(slice);
           EXPECT_FALSE(relay.end(0).isOpen() && relay.end(1).isOpen()) << name;
-          EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbMpls" : "qualifiers/x"),
+          EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x"),
                     std::string::npos)
               << name << ": " << relay.errors();
         }

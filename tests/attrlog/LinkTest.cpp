@@ -743,6 +743,115 @@ TEST_F(Linked, ChildrenThatComeAndGoLeaveNothingBehind) {
   EXPECT_LE(allocatedBytes(), before + 4096);
 }
 
+// The peer has dropped a change of a child that this end has since taken off, keeping the adapter, or removed. What
+// the link keeps of that goes with the child or its adapter, however they go, so that many rounds cost nothing.
+TEST_F(Linked, WhatALinkKeepsOfADroppedChangeGoesWithTheEntity) {
+  enum Way { bothRemove, keptAndRemoved, keptAndReleased };
+  for (Way const way : {bothRemove, keptAndRemoved, keptAndReleased}) {
+    connect();
+    auto const copy = mirrored(dbs);
+    auto const round = [&] {
+      dbs->dbInfoIs(dbMpls);
+      settle();
+      Ptr<TcamDbInfo> const child = copy->dbInfo(dbMpls);
+      ASSERT_TRUE(child) << way << ": " << source->error() << mirror->error();
+      child->storageIs(dbNimb);
+      Ptr<Sa> kept;
+      if (way != bothRemove) {
+        // Both take it off, the source dropping its adapter. It drops the change and says so; the mirror keeps that.
+        kept = child->kivNboAttrLogSaDel(outputOf(copy));
+        dbs->dbInfo(dbMpls)->kivNboAttrLogSaDel(outputOf(dbs));
+        settle();
+        if (way == keptAndReleased) kept = nullptr;
+      }
+      copy->dbInfoDel(dbMpls);
+      dbs->dbInfoDel(dbMpls);
+      kept = nullptr;
+      settle();
+    };
+    for (int i = 0; i < 3; ++i) round();
+    std::size_t const before = allocatedBytes();
+    for (int i = 0; i < 300; ++i) round();
+    EXPECT_LE(allocatedBytes(), before + 256) << way;
+    EXPECT_TRUE(source->isOpen() && mirror->isOpen()) << way << ": " << source->error() << mirror->error();
+  }
+}
+
+// Each piece of the text is dropped, but the writer is told once: it would close the link as often as it were told.
+TEST_F(Linked, AChangeInPiecesThatThePeerDropsIsReportedOnce) {
+  for (bool const keepsAdapter : {false, true}) {
+    Relay relay(false);
+    relay.isRecording = true;
+    relay.end(0).publish(dbs, Link::writable);
+    relay.settle([] { return smallestBuffer; });
+    auto const copy = Kiv::dynamicCast<TcamDbStatusDir>(relay.end(1).entity("dbs"));
+    ASSERT_TRUE(copy);
+    Ptr<Sa> kept = copy->kivNboAttrLogSaDel(outputOf(copy));
+    if (!keepsAdapter) kept = nullptr;
+    dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+    // Every piece reaches the mirror before the source hears of the first one dropped.
+    while (relay.step(0, smallestBuffer)) relay.end(1).pump();
+    relay.settle([] { return smallestBuffer; });
+    EXPECT_EQ(std::ranges::count(controlMessages(relay.recorded[1]), droppedMessage), 1) << keepsAdapter;
+    EXPECT_EQ(relay.end(0).error(), "the peer has dropped a change of dbs, which it no longer has") << keepsAdapter;
+    dbs->pmfProfileIs("");
+  }
+}
+
+// The peer writes to a child and removes it while this end removes it too. This end drops the write and says so, as
+// the peer may write to the directory when the write arrives, whatever the access was when it was published. Where
+// the peer may no longer write, its removal closes the link.
+TEST_F(Linked, AWriteThatMeetsARemovalIsJudgedByTheAccessWhenItArrives) {
+  struct Case {
+    Link::Access published;
+    Link::Access now;
+    char const* error;
+  };
+  Case const cases[] = {
+      {Link::writable, Link::writable, ""},
+      {Link::readOnly, Link::writable, ""},
+      {Link::writable, Link::readOnly, "write-update from readonly proxy: dbs"},
+  };
+  for (auto const& [published, now, error] : cases) {
+    connect();
+    auto const copy = mirrored(dbs, published);
+    dbs->dbInfoIs(dbMpls);
+    settle();
+    Ptr<Out> const out = outputOf(dbs);
+    using Model = Hardware::Mirl::Model::Entity;
+    for (Ptr<Model> const& entity : {Ptr<Model>(dbs), Ptr<Model>(dbs->dbInfo(dbMpls))}) {
+      Ptr<Sa> const adapter = entity->kivNboAttrLogSa(out);
+      U32 const flags = adapter->kiv_bitSet().value() & ~U32{Sa::flagReadOnlyProxy};
+      entity->kivNboAttrLogSaIs(now == Link::writable ? flags : flags | Sa::flagReadOnlyProxy, adapter->aux(), out,
+                                nullptr);
+    }
+    copy->dbInfo(dbMpls)->storageIs(dbNimb);
+    copy->dbInfoDel(dbMpls);
+    dbs->dbInfoDel(dbMpls);
+    settle();
+    EXPECT_TRUE(source->error().view().starts_with(error)) << published << now << source->error();
+    if (*error == '\0') {
+      EXPECT_TRUE(source->isOpen() && mirror->isOpen()) << published << now << mirror->error();
+    }
+  }
+}
+
+// The text arrives whole although this end took the directory off the link and back between two of its pieces: none
+// of them was dropped.
+TEST_F(Linked, ATextGoesOnArrivingAcrossATakeOffThatDropsNothing) {
+  auto const copy = mirrored(dbs);
+  Ptr<Out> const out = outputOf(dbs);
+  copy->pmfProfileIs(Kiv::String8(std::string(200'000, 'p')));
+  mirror->pump();
+  source->pump();
+  ASSERT_FALSE(dbs->pmfProfile() == copy->pmfProfile());
+  Ptr<Sa> const kept = dbs->kivNboAttrLogSaDel(out);
+  dbs->kivNboAttrLogSaIs(kept->kiv_bitSet(), kept->aux(), out, nullptr);
+  settle();
+  EXPECT_TRUE(source->isOpen()) << source->error();
+  EXPECT_TRUE(dbs->pmfProfile() == copy->pmfProfile());
+}
+
 }  // namespace
 
 // A publication or its mirror taken off the link: what the other end writes to it is lost, and the writer is told.
@@ -766,5 +875,39 @@ TEST_F(Linked, AChangeOfAnEntityThatThePeerHasTakenOffClosesTheLinkAndNamesIt) {
           << atSource << announces;
       EXPECT_EQ(takerEnd.error(), "closed by the peer: the peer has dropped a change of dbs, which it no longer has");
     }
+  }
+}
+
+// The writer has cleared the child's parent and announced it again through the directory, which still holds it, while
+// the peer took its copy off the link. The reason names the child by its directory, as anywhere else.
+TEST(Link, ADroppedChangeOfAChildWithoutAParentNamesItByItsDirectory) {
+  using Model = Hardware::Mirl::Model::Entity;
+  for (std::string_view const name : {"dbs", "qualifiers"}) {
+    auto const [near, far] = socketPair();
+    Ptr<Link> const links[] = {Link::open(near), Link::open(far)};
+    Scene const scene;
+    Ptr<Model> directory;
+    for (auto const& entity : scene.entities()) {
+      if (entity->name().view() == name) directory = Kiv::dynamicCast<Model>(entity);
+    }
+    Crossed::announce(directory, Crossed::is, false, false);
+    links[0]->publish(directory, Link::writable);
+    auto const settle = [&] {
+      while (links[0]->pump() | links[1]->pump()) continue;
+    };
+    settle();
+    Ptr<Kiv::Entity> const child = Crossed::child(*directory);
+    child->parentIs(nullptr);
+    if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(directory)) dbs->dbInfoNotify(dbMpls);
+    if (auto const qualifiers = Kiv::dynamicCast<TcamQualifierStatusDir>(directory))
+      qualifiers->qualifierStatusNotify("x");
+    settle();
+    auto const copy = Kiv::dynamicCast<Model>(Crossed::child(*links[1]->entity(directory->name())));
+    ASSERT_TRUE(copy) << name;
+    copy->kivNboAttrLogSaDel(outputOf(copy));
+    Crossed::change(*child, 1);
+    settle();
+    std::string const named = name == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x";
+    EXPECT_EQ(links[0]->error().view(), "the peer has dropped a change of " + named + ", which it no longer has");
   }
 }

@@ -41,6 +41,16 @@ std::string frame(EntityId entity, Kiv::AttributeId id, auto const&... values) {
   return std::string(out->bytes());
 }
 
+// The ids of the link's own messages in a stream, in order.
+inline std::vector<Kiv::AttributeId> controlMessages(std::string stream) {
+  std::vector<Kiv::AttributeId> ids;
+  for (In frames(stream); frames.unread() != 0;) {
+    In message(frames.nextBytes(frames.nextU32()));
+    if (message.nextEntityId() == controlEntityId) ids.push_back(message.nextint());
+  }
+  return ids;
+}
+
 inline TcamRequest request(U32 chip, U32 id = 1) { return {{FapId(chip), dbIpPacl}, id, {}, 1, {}, 0, {}, 0, {}}; }
 
 // Calls a function for every change of an entity.

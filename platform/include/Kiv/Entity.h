@@ -47,10 +47,10 @@ class KIV_EXPORT Entity : public PtrInterface {
   // has taken the place of no other that the peer may still have.
   bool isUntouched() const { return writeCount_ == 0 && !wasChangedSilently_; }
   void wasChangedSilentlyIs(bool silently) { wasChangedSilently_ = silently; }
-  // Whether an adapter of it has left its link while it may have stayed in place. Where it has no adapter, that link
-  // no longer knows what the peer has heard of it.
-  bool hasLeftALink() const { return hasLeftALink_; }
-  void hasLeftALinkIs(bool left) { hasLeftALink_ = left; }
+  // Whether an adapter of it has ever left its link, so that the entity may have stayed in place without one. A link
+  // on which it has no adapter then no longer knows what the peer has heard of it.
+  bool hasEverLeftALink() const { return hasEverLeftALink_; }
+  void hasEverLeftALinkIs(bool left) { hasEverLeftALink_ = left; }
 
   // How often the entity has been changed and read, modulo 2^32.
   U32 writeCount() const { return writeCount_; }
@@ -85,7 +85,7 @@ class KIV_EXPORT Entity : public PtrInterface {
   Entity* parent_ = nullptr;
   AttributeId parentAttrId_ = 0;
   bool wasChangedSilently_ = false;
-  bool hasLeftALink_ = false;
+  bool hasEverLeftALink_ = false;
   U32 writeCount_ = 0;
   mutable U32 readCount_ = 0;
   ListRaw<PtrInterface::NotifieeConst> attached_;  // all whose notifier this is, registered or not

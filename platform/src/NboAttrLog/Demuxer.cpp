@@ -50,9 +50,10 @@ void Demuxer::close() {
   open_ = false;
   onFailure_ = nullptr;
   // An entity that goes with its adapter runs callbacks, which may release further adapters.
-  while (!reactors_.empty()) reactorDel(reactors_.begin()->first)->release();
+  while (!reactors_.empty()) unhold(reactors_.begin()->first)->release();
   while (FlowOut* const flow = flowsOut_.first()) flowOutDel(flow->streamAdapter());
   flowsIn_.clear();
+  offLink_.clear();
 }
 
 void Demuxer::fail() { fail(currentExceptionText()); }
@@ -68,25 +69,42 @@ void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
   EntityId const id = adapter->entityId();
   if (reactors_.try_emplace(id, adapter).first->second != adapter) throwInternalException("entity id is in use");
   if (id.isPeers() && !id.isShared()) lastPeerSerial_ = std::max(lastPeerSerial_, id.serial());
-  peerMayWrite_ |= !adapter->hasFlag(StreamAdapter::flagReadOnlyProxy);
+  if (id == lastDropped_) lastDropped_ = {};
+  accessIs(*adapter);
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
+  Ptr<StreamAdapter> adapter = unhold(id);
+  if (adapter && !std::exchange(adapter->isOff_, true)) offLink_.emplace(id, false);
+  return adapter;
+}
+
+Ptr<StreamAdapter> Demuxer::unhold(EntityId id) {
   auto const node = reactors_.extract(id);
   if (!node) return nullptr;
   StreamAdapter& adapter = *node.mapped();
-  if (Entity* const entity = adapter.kivNotifierEntity()) entity->hasLeftALinkIs(true);
+  if (Entity* const entity = adapter.kivNotifierEntity()) entity->hasEverLeftALinkIs(true);
   adapter.leftOwing_ = adapter.flow_ || firstStates_.contains(adapter.kivNotifierEntity());
   // Its part of a first full state stays owed until it comes back.
   if (adapter.flow_) adapter.firstStateOwed_ = std::exchange(adapter.flow_->publication_, nullptr);
-  idsDel(adapter);
   flowOutDel(adapter);
   return node.mapped();
 }
 
-void Demuxer::idsDel(StreamAdapter const& adapter) {
+void Demuxer::idsDel(StreamAdapter& adapter) {
   flowInDel(adapter.id_);
+  if (std::exchange(adapter.isOff_, false)) offLink_.erase(adapter.id_);
   if (adapter.id_ && reactor(adapter.id_) == &adapter) reactors_.erase(adapter.id_);
+}
+
+bool Demuxer::offLinkDel(StreamAdapter& adapter) {
+  if (!std::exchange(adapter.isOff_, false)) return false;
+  auto const node = offLink_.extract(adapter.id_);
+  return node && node.mapped();
+}
+
+void Demuxer::accessIs(StreamAdapter const& adapter) {
+  peerMayWrite_ |= !adapter.hasFlag(StreamAdapter::flagReadOnlyProxy);
 }
 
 bool Demuxer::wasAnnounced(EntityId id) const {
@@ -126,8 +144,13 @@ void Demuxer::deliver(MsgHeader const& header) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
     if (!peerMayWrite_) throwRangeException("write-update from readonly proxy to an entity that has left the link");
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
-    // writes, so that nothing after it counts the change as heard.
-    writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
+    // writes, so that nothing after it counts the change as heard. Once is enough: the peer does the same for every
+    // report of one entity, so the pieces of one text, and what follows, need none of their own.
+    if (std::exchange(lastDropped_, header.entityId) != header.entityId) {
+      writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
+    }
+    // What has arrived of a text or collection for it misses this part now.
+    flowInDel(header.entityId);
     // A child that the message makes is dropped with it, and so is what follows for that child. Its id comes last.
     if (header.content == MsgHeader::childAdded && in.unread() >= sizeof(U64)) {
       in.positionIs(in.position() + in.unread() - sizeof(U64));
@@ -152,14 +175,28 @@ void Demuxer::deliver(MsgHeader const& header) {
 void Demuxer::peerDroppedIs(EntityId id) {
   if (Ptr<StreamAdapter> const adapter = reactor(id)) {
     if (Entity const* const entity = adapter->kivNotifierEntity()) throwRangeException(droppedReason(entity));
-  } else if (wasAnnounced(id)) {
-    droppedWhileOff_.insert(id);
+  } else if (auto const off = offLink_.find(id); off != offLink_.end()) {
+    off->second = true;
   }
 }
 
-String8 Demuxer::droppedReason(Entity const* entity) {
+String8 Demuxer::droppedReason(Entity const* entity) const {
   return String8::join(
-      {"the peer has dropped a change of ", entity ? entity->fullName() : "an entity", ", which it no longer has"});
+      {"the peer has dropped a change of ", entity ? fullNameOf(*entity) : "an entity", ", which it no longer has"});
+}
+
+// A child whose parent was cleared, and which its directory has announced again, is named by that directory.
+String8 Demuxer::fullNameOf(Entity const& entity) const {
+  if (entity.rawParent()) return entity.fullName();
+  for (auto const& held : reactors_) {
+    Entity const* const directory = held.second->kivNotifierEntity();
+    if (!directory || directory == &entity || held.second->aux() == StreamAdapter::childAux) continue;
+    auto const children = directory->replicatedChildren();
+    if (std::ranges::find(children, &entity, &Ptr<Entity>::get) != children.end()) {
+      return String8::join({directory->fullName(), "/", entity.name()});
+    }
+  }
+  return entity.fullName();
 }
 
 Ptr<FlowIn> Demuxer::flowIn(EntityId id) const {

@@ -12,7 +12,11 @@ StreamAdapter::StreamAdapter(Kiv_BitSet flags, U32 aux, Ptr<Out> out, PtrInterfa
   flagIs(flagOfChildren, aux == childAux);
 }
 
-StreamAdapter::~StreamAdapter() { firstStateOwedDel(); }
+StreamAdapter::~StreamAdapter() {
+  // One that goes without being released was taken off, and what was kept for its return goes with it.
+  if (Demuxer* const demuxer = isOff_ ? streamDemuxer() : nullptr) demuxer->idsDel(*this);
+  firstStateOwedDel();
+}
 
 StreamAdapter::SyncMode StreamAdapter::SyncModeInstance(U32 number) {
   if (number > resyncing) throwRangeException("SyncMode");
@@ -28,7 +32,8 @@ void StreamAdapter::leaveDemuxer() {
   Demuxer* const demuxer = streamDemuxer();
   if (!demuxer) return;
   demuxer->flowOutDel(*this);
-  if (demuxer->reactor(id_) == this) demuxer->reactorDel(id_);
+  if (demuxer->reactor(id_) == this) demuxer->unhold(id_);
+  demuxer->idsDel(*this);
   firstStateOwedDel();
 }
 
@@ -59,8 +64,8 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
 void StreamAdapter::rejoin(bool announces) {
   Demuxer* const demuxer = streamDemuxer();
   if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
-  bool const wasDropped = demuxer->peerDroppedDel(id_);
-  if (wasDropped && !announces) return demuxer->fail(Demuxer::droppedReason(kivNotifierEntity()));
+  bool const wasDropped = demuxer->offLinkDel(*this);
+  if (wasDropped && !announces) return demuxer->fail(demuxer->droppedReason(kivNotifierEntity()));
   demuxer->reactorIs(this);
   if (std::exchange(leftOwing_, false) || wasDropped) doThis();
 }
@@ -107,6 +112,7 @@ void StreamAdapter::onNotificationException(AttributeId) {
 void StreamAdapter::notificationFlagsIs(Kiv_BitSet flags) {
   bool const told = tellsCrossings();
   NotifieeConst::notificationFlagsIs(flags);
+  if (Demuxer* const demuxer = streamDemuxer()) demuxer->accessIs(*this);
   if (told || !tellsCrossings() || !out_) return;
   saidMark_ = out_->written();
   madeMark_ = flow_ ? unheardMark : saidMark_;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <vector>
 
 namespace Kiv {
@@ -38,10 +37,19 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   }
   // Holds the adapter under its entity id, which must be free.
   void reactorIs(Ptr<StreamAdapter> const&);
-  // Also ends the adapter's flows.
+  // Takes the adapter off while its entity may stay, and ends its outgoing flow. Until it comes back
+  // (StreamAdapter::rejoin) or goes, this end keeps its id and what has arrived of a text or collection for it.
   Ptr<StreamAdapter> reactorDel(EntityId);
-  // Frees the adapter's ids and ends its incoming flow. What it owes stays owed; the caller keeps it alive.
-  void idsDel(StreamAdapter const&);
+  // The same for an adapter that goes for good, which then frees its ids.
+  Ptr<StreamAdapter> unhold(EntityId);
+  // Frees the adapter's ids, ends its incoming flow and forgets what was kept for its return. What it owes stays
+  // owed; the caller keeps it alive.
+  void idsDel(StreamAdapter&);
+  // Forgets that the adapter was taken off, as it comes back. Returns whether the peer dropped a change of it
+  // meanwhile.
+  bool offLinkDel(StreamAdapter&);
+  // Call it when the peer may have been let write to the adapter.
+  void accessIs(StreamAdapter const&);
 
   // An id that this end has never used; null if it cannot give one now.
   virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
@@ -49,17 +57,16 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // `id`. It deletes nothing, since that would be echoed: an entity that was made again is overwritten instead.
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
 
-  // Hands the message that the reverse log stands at to its adapter. One for a released adapter is dropped, and the
-  // peer is told; if the peer may write to nothing, it has tried, and that raises a RangeException.
+  // Hands the message that the reverse log stands at to its adapter. One for an entity that this end no longer
+  // answers for is dropped, and the peer is told, once for a run of them. If the peer has never been let write to
+  // anything, it has tried, and that raises a RangeException.
   void deliver(MsgHeader const&);
-  // The peer has dropped a message of this end for the entity `id`, since it no longer had the entity. Had this end
-  // removed or remade the entity since, it would no longer have it under that id, and the removal explains the loss.
-  // Otherwise the peer lacks the change: that raises a RangeException, or, if the entity was off the log meanwhile,
-  // is kept until it rejoins (StreamAdapter::rejoin).
+  // The peer has dropped a message of this end for the entity `id`, since it no longer answered for the entity. If
+  // this end still has the entity under that id, the peer lacks the change: that raises a RangeException, or, if the
+  // entity is off the log, is kept until it comes back (StreamAdapter::rejoin). If this end no longer has it, it has
+  // removed, remade or released it, and the peer hears or has judged that in turn; the report is ignored.
   void peerDroppedIs(EntityId id);
-  // Whether that was kept for `id`; it is not kept any longer.
-  bool peerDroppedDel(EntityId id) { return droppedWhileOff_.erase(id) != 0; }
-  static String8 droppedReason(Entity const*);
+  String8 droppedReason(Entity const*) const;
 
   Ptr<FlowIn> flowIn(EntityId) const;
   Ptr<FlowIn> flowInIs(EntityId);
@@ -108,6 +115,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   };
 
   bool wasAnnounced(EntityId) const;
+  String8 fullNameOf(Entity const&) const;
   bool runPass(FlowOut&);
 
   Ptr<Out> out_;
@@ -120,8 +128,9 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   U64 heardSaid_ = 0;          // of the peer's stream, the last that this end said it had applied
   U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
   bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
-  // Of entities that were off the log when the peer dropped a change of them; see peerDroppedIs.
-  std::set<EntityId> droppedWhileOff_;
+  // The adapters taken off that may come back, and whether the peer has dropped a change of each meanwhile.
+  std::map<EntityId, bool> offLink_;
+  EntityId lastDropped_;  // the entity of the latest dropped message, until it is held again
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;

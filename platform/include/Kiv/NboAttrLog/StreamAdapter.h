@@ -163,6 +163,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   U64 madeMark_ = 0;                        // of the latest that made it, which goes on while its whole state is owed
   Entity const* firstStateOwed_ = nullptr;  // the publication that waits for it, since it left with its part unsent
   bool leftOwing_ = false;
+  bool isOff_ = false;  // taken off, and may come back
   bool unified_ = false;
   SyncMode syncMode_ = incremental;
   Ptr<NboAttrLog::FlowOut> flow_;
