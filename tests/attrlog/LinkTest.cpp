@@ -611,6 +611,167 @@ TEST_F(Linked, AFailureCloseBehindAMegabyteUnsentStillTellsThePeerWhy) {
   }
 }
 
+// Whether the first `size` bytes of a stream of frames end inside one.
+bool endsInsideFrame(std::string stream, std::size_t size) {
+  stream.resize(size);
+  In frames(stream);
+  while (frames.unread() >= sizeof(U32)) {
+    std::size_t const length = frames.nextU32();
+    if (length > frames.unread()) return true;
+    frames.nextBytes(length);
+  }
+  return frames.unread() != 0;
+}
+
+TcamRequest const unknownDb{{FapId(1), Database{999}}, 1, {}, 1, {}, 0, {}, 0, {}};
+
+// A source that the mirror's writes, through a relay, make close on a failure.
+struct Closing {
+  explicit Closing(bool hasSmallestBuffers) : relay(hasSmallestBuffers) {
+    relay.isRecording = true;
+    scene.dbs->dbInfoIs(dbMpls);
+    relay.end(0).publish(scene.dbs, Link::writable);
+    relay.end(0).publish(scene.requests, Link::writable);
+    relay.end(0).publish(scene.grants, Link::readOnly);
+  }
+
+  template <class T>
+  Ptr<T> copy(Ptr<T> const& entity) const {
+    return Kiv::dynamicCast<T>(relay.end(1).entity(entity->name()));
+  }
+
+  Scene const scene;
+  Relay relay;
+  std::function<std::size_t()> slice;
+  Ptr<Sa> takenOff;
+};
+
+// However the source comes to close on a failure, the mirror hears why, also if the source's socket is full then: it
+// has taken part of a frame and takes nothing more, as the mirror does not read. The close waits for the last byte of
+// what the mirror sends, which the relay holds back until the source is there.
+TEST(Link, AFailureCloseTellsThePeerWhyEvenIfItsSocketIsFull) {
+  struct Kind {
+    char const* name;
+    std::string (*provoke)(Closing&);  // has the mirror send what closes the link, and returns the reason
+    bool isBehindText = false;         // of a megabyte, which the source has begun to send
+  };
+  Kind const kinds[] = {
+      {"a crossing",
+       [](Closing& ends) {
+         ends.scene.dbs->dbInfo(dbMpls)->storageIs(dbNimb);
+         ends.copy(ends.scene.dbs)->dbInfoDel(dbMpls);
+         return std::string("dbs/'dbMpls' was changed by both ends at once");
+       }},
+      {"a refused change",
+       [](Closing& ends) {
+         ends.copy(ends.scene.requests)->requestIs(unknownDb);
+         return std::string("the peer's change of request in requests: Database");
+       }},
+      {"a refused change behind a text",
+       [](Closing& ends) {
+         ends.copy(ends.scene.requests)->requestIs(unknownDb);
+         return std::string("the peer's change of request in requests: Database");
+       },
+       true},
+      {"bad input",
+       [](Closing& ends) {
+         std::string bytes = frame(theirFirst, 258, request(1));
+         bytes.back() = '\x7f';
+         ends.relay.forge(1, bytes);
+         return std::string("malformed frame");
+       }},
+      {"a write from a peer that may only read",
+       [](Closing& ends) {
+         ends.copy(ends.scene.grants)->grantIs({{FapId(2), dbIpPacl}, 1, "", allocSuccess, {}, {}, {}, {}});
+         return "write-update from readonly proxy: grants peerName: socket " +
+                std::to_string(ends.relay.end(0).socket());
+       }},
+      {"a dropped change",
+       [](Closing& ends) {
+         auto const copy = ends.copy(ends.scene.dbs);
+         ends.takenOff = copy->kivNboAttrLogSaDel(outputOf(copy));
+         ends.scene.dbs->femInfoIs(dp, 1);
+         ends.relay.carry(0, ends.slice);  // the mirror drops it, and says so
+         return std::string("the peer has dropped a change of dbs, which it no longer has");
+       }},
+  };
+  for (auto const& [kind, provoke, isBehindText] : kinds) {
+    for (bool const isSliced : {false, true}) {
+      for (bool const isFull : {false, true}) {
+        std::string const row =
+            Kiv::format("%s, %s, socket %s", kind, isSliced ? "sliced" : "plain", isFull ? "full" : "not full").c_str();
+        Random random(7);
+        Closing ends(isFull);  // a full socket of the smallest size, so that slicing what it holds is quick
+        ends.slice = [&] { return isSliced ? 1 + random.below(7) : smallestBuffer; };
+        Relay& relay = ends.relay;
+        Link& source = relay.end(0);
+        relay.settle(ends.slice);
+        ASSERT_TRUE(ends.copy(ends.scene.grants)) << row;
+
+        std::string const reason = provoke(ends);
+        relay.carry(1, ends.slice, 1);
+        ASSERT_TRUE(source.isOpen()) << row;
+        if (isBehindText) ends.scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+        if (isFull && !isBehindText) {  // a frame far larger than the socket
+          ends.scene.grants->grantIs({{}, 1, Kiv::String8(std::string(40'000, 'g')), allocSuccess, {}, {}, {}, {}});
+        }
+        source.pump();
+        std::size_t sent = 0;  // by the source before it closes
+        if (isFull) {
+          while (source.pump()) continue;
+          ASSERT_TRUE(source.wantsWrite()) << row;
+          ASSERT_LT(send(source.socket(), "", 1, MSG_DONTWAIT | MSG_NOSIGNAL), 0) << row;
+          sent = relay.sent[0] + relay.waiting(0);
+        }
+        relay.carry(1, ends.slice);
+        ASSERT_EQ(source.error().view(), reason) << row;
+
+        // All is delivered, and then the stream ends.
+        relay.settle(ends.slice);
+        relay.hangUp(1);
+        relay.end(1).pump();
+        EXPECT_EQ(relay.end(1).error().view(), "closed by the peer: " + reason) << row;
+        if (isFull) {
+          EXPECT_TRUE(endsInsideFrame(relay.recorded[0], sent)) << row;
+        }
+      }
+    }
+  }
+}
+
+// A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost.
+TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
+  auto const [near, far] = loopbackPair();
+  Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
+  Scene const scene, mirrorScene;
+  source->publish(scene.requests, Link::writable);
+  source->publish(scene.dbs, Link::writable);
+  while (source->pump() | mirror->pump()) continue;
+  auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
+  ASSERT_TRUE(copy);
+
+  // The source is sending a megabyte when the refused change reaches it, with more of the mirror's behind it than the
+  // source takes in one read.
+  scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+  while (source->pump()) continue;
+  copy->requestIs(unknownDb);
+  mirrorScene.grants->grantIs({{}, 1, Kiv::String8(std::string(200'000, 'g')), allocSuccess, {}, {}, {}, {}});
+  mirror->publish(mirrorScene.grants, Link::readOnly);
+  mirror->pump();
+  int unsent = 0;
+  int unread = 0;
+  ioctl(source->socket(), TIOCOUTQ, &unsent);
+  ioctl(source->socket(), FIONREAD, &unread);
+  ASSERT_GT(unsent, 0);
+  ASSERT_GT(unread, static_cast<int>(smallestBuffer));
+
+  source->pump();
+  std::string const reason = "the peer's change of request in requests: Database";
+  ASSERT_EQ(source->error().view(), reason);
+  while (source->pump() | mirror->pump()) continue;
+  EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+}
+
 TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {
   TappedLink link;
   link->publish(requests, Link::writable);

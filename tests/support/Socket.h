@@ -3,6 +3,7 @@
 #include <Kiv/NboAttrLog/Link.h>
 
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -82,6 +83,13 @@ class TappedLink {
     return all;
   }
 
+  // How many of the bytes that the link has written wait to be read.
+  std::size_t unread() const {
+    int count = 0;
+    ioctl(far_, FIONREAD, &count);
+    return static_cast<std::size_t>(count);
+  }
+
   // Has the link act on the bytes, or on as many as it takes before it closes.
   void feed(std::string_view bytes) const {
     do bytes.remove_prefix(write(bytes));
@@ -138,6 +146,37 @@ class Relay {
       for (std::size_t const side : {0U, 1U}) moved |= step(side, slice());
     }
   }
+
+  // Pumps both sides until nothing moves, and carries what one side sends in slices, but for its last `kept` bytes.
+  // What the other side sends waits meanwhile, as if its peer did not read.
+  void carry(std::size_t side, auto&& slice, std::size_t kept = 0) {
+    std::string& inFlight = inFlight_[side];
+    for (bool moved = true; std::exchange(moved, false);) {
+      moved |= ends_[side]->pump();
+      inFlight += take(side, smallestBuffer);
+      std::size_t const ready = std::min(slice(), inFlight.size() - std::min(kept, inFlight.size()));
+      std::size_t const delivered = ends_[1 - side].write(std::string_view(inFlight).substr(0, ready));
+      inFlight.erase(0, delivered);
+      moved |= delivered != 0;
+      moved |= ends_[1 - side]->pump();
+    }
+  }
+
+  // Bytes that reach the other side after all that one side has sent so far, as if it had sent them too.
+  void forge(std::size_t side, std::string_view bytes) {
+    while (waiting(side) != 0) inFlight_[side] += take(side, smallestBuffer);
+    inFlight_[side] += bytes;
+  }
+
+  // Ends the stream towards one side, as its peer's close would. What that side has sent and the relay has not taken is
+  // dropped.
+  void hangUp(std::size_t side) {
+    while (waiting(side) != 0) take(side, smallestBuffer);
+    ends_[side].hangUp();
+  }
+
+  // Of what one side has sent, how much the relay has not yet taken.
+  std::size_t waiting(std::size_t side) const { return ends_[side].unread(); }
 
   std::array<std::size_t, 2> sent{};  // bytes, by the side that sent them
   bool isRecording = false;           // if set, `recorded` keeps the bytes themselves

@@ -92,19 +92,19 @@ Ptr<StreamAdapter> Demuxer::unhold(EntityId id) {
 }
 
 void Demuxer::idsDel(StreamAdapter& adapter) {
+  forget(adapter);
+  if (adapter.id_ && reactor(adapter.id_) == &adapter) reactors_.erase(adapter.id_);
+}
+
+void Demuxer::forget(StreamAdapter& adapter) {
   flowInDel(adapter.id_);
   if (std::exchange(adapter.isOff_, false)) offLink_.erase(adapter.id_);
-  if (adapter.id_ && reactor(adapter.id_) == &adapter) reactors_.erase(adapter.id_);
 }
 
 bool Demuxer::offLinkDel(StreamAdapter& adapter) {
   if (!std::exchange(adapter.isOff_, false)) return false;
   auto const node = offLink_.extract(adapter.id_);
   return node && node.mapped();
-}
-
-void Demuxer::accessIs(StreamAdapter const& adapter) {
-  peerMayWrite_ |= !adapter.hasFlag(StreamAdapter::flagReadOnlyProxy);
 }
 
 bool Demuxer::wasAnnounced(EntityId id) const {

@@ -14,7 +14,7 @@ StreamAdapter::StreamAdapter(Kiv_BitSet flags, U32 aux, Ptr<Out> out, PtrInterfa
 
 StreamAdapter::~StreamAdapter() {
   // One that goes without being released was taken off, and what was kept for its return goes with it.
-  if (Demuxer* const demuxer = isOff_ ? streamDemuxer() : nullptr) demuxer->idsDel(*this);
+  if (Demuxer* const demuxer = isOff_ ? streamDemuxer() : nullptr) demuxer->forget(*this);
   firstStateOwedDel();
 }
 
@@ -33,7 +33,7 @@ void StreamAdapter::leaveDemuxer() {
   if (!demuxer) return;
   demuxer->flowOutDel(*this);
   if (demuxer->reactor(id_) == this) demuxer->unhold(id_);
-  demuxer->idsDel(*this);
+  demuxer->forget(*this);
   firstStateOwedDel();
 }
 

@@ -40,16 +40,18 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // Takes the adapter off while its entity may stay, and ends its outgoing flow. Until it comes back
   // (StreamAdapter::rejoin) or goes, this end keeps its id and what has arrived of a text or collection for it.
   Ptr<StreamAdapter> reactorDel(EntityId);
-  // The same for an adapter that goes for good, which then frees its ids.
+  // The same for an adapter that goes for good, which then calls forget().
   Ptr<StreamAdapter> unhold(EntityId);
   // Frees the adapter's ids, ends its incoming flow and forgets what was kept for its return. What it owes stays
   // owed; the caller keeps it alive.
   void idsDel(StreamAdapter&);
+  // The same for an adapter that is not held.
+  void forget(StreamAdapter&);
   // Forgets that the adapter was taken off, as it comes back. Returns whether the peer dropped a change of it
   // meanwhile.
   bool offLinkDel(StreamAdapter&);
   // Call it when the peer may have been let write to the adapter.
-  void accessIs(StreamAdapter const&);
+  void accessIs(StreamAdapter const& adapter) { peerMayWrite_ |= !adapter.hasFlag(StreamAdapter::flagReadOnlyProxy); }
 
   // An id that this end has never used; null if it cannot give one now.
   virtual EntityId newEntityId() { return EntityId::own(++lastOwnSerial_); }
