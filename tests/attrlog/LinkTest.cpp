@@ -3,6 +3,7 @@
 #include <Kiv/KivType.h>
 
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 
 #include "attrlog/Rig.h"
 #include "support/Allocations.h"
@@ -739,36 +740,41 @@ TEST(Link, AFailureCloseTellsThePeerWhyEvenIfItsSocketIsFull) {
   }
 }
 
-// A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost.
+// A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost. The
+// mirror sends nothing after the close, so the source must not leave anything unread.
 TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
   auto const [near, far] = loopbackPair();
   Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
-  Scene const scene, mirrorScene;
+  Scene const scene;
   source->publish(scene.requests, Link::writable);
   source->publish(scene.dbs, Link::writable);
   while (source->pump() | mirror->pump()) continue;
   auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
   ASSERT_TRUE(copy);
 
-  // The source is sending a megabyte when the refused change reaches it, with more of the mirror's behind it than the
-  // source takes in one read.
+  // The source is sending a megabyte when the refused change reaches it, with more behind it than the source takes
+  // in one read, and no more than its window takes. That is never read as frames, as the source closes first.
   scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
   while (source->pump()) continue;
   copy->requestIs(unknownDb);
-  mirrorScene.grants->grantIs({{}, 1, Kiv::String8(std::string(200'000, 'g')), allocSuccess, {}, {}, {}, {}});
-  mirror->publish(mirrorScene.grants, Link::readOnly);
   mirror->pump();
+  std::string const trailer(smallestBuffer, 'x');
+  ASSERT_EQ(send(mirror->socket(), trailer.data(), trailer.size(), MSG_DONTWAIT), ssize_t(trailer.size()));
+  // All of it has arrived, so that nothing comes after the close, and the source has much left to send.
   int unsent = 0;
   int unread = 0;
+  int inFlight = 0;  // not yet sent
   ioctl(source->socket(), TIOCOUTQ, &unsent);
   ioctl(source->socket(), FIONREAD, &unread);
+  ioctl(mirror->socket(), SIOCOUTQNSD, &inFlight);
   ASSERT_GT(unsent, 0);
   ASSERT_GT(unread, static_cast<int>(smallestBuffer));
+  ASSERT_EQ(inFlight, 0);
 
   source->pump();
   std::string const reason = "the peer's change of request in requests: Database";
   ASSERT_EQ(source->error().view(), reason);
-  while (source->pump() | mirror->pump()) continue;
+  while (mirror->pump()) continue;
   EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
 }
 

@@ -2,6 +2,7 @@
 #include <Kiv/NboAttrLog/Demuxer.h>
 #include <Kiv/NboAttrLog/Link.h>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,15 +30,27 @@ ssize_t sendNow(int socket, std::string_view bytes) {
   return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-// Hands over what the socket will take without waiting. Room is made for the rest if only the last message is left,
-// or if the socket has begun to take bytes that are to go whole once begun.
-void sendLast(int socket, std::string_view bytes, std::size_t lastSize, bool isWholeOnceBegun) {
-  ssize_t const taken = sendNow(socket, bytes);
-  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, taken)));
-  if (bytes.empty() || (bytes.size() > lastSize && !(isWholeOnceBegun && taken > 0))) return;
+// Hands over what the socket will take without waiting. If that is not all, and no more than `worthRoom` is left,
+// the send buffer is enlarged as far as the kernel lets it grow, and the rest goes too if it fits. Enlarging never
+// gives up bytes that the socket holds, even where the kernel had grown the buffer further by itself.
+void sendLast(int socket, std::string_view bytes, std::size_t worthRoom) {
+  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
+  if (bytes.empty() || bytes.size() > worthRoom) return;
   constexpr int largest = std::numeric_limits<int>::max();
   ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
   sendNow(socket, bytes);
+}
+
+// Reads away what has arrived and is not yet read, but nothing that comes later. A TCP socket that is closed with
+// input unread resets the connection, which throws away what it still holds to send, the reason for the close too.
+void discardArrived(int socket) {
+  int arrived = 0;
+  if (::ioctl(socket, FIONREAD, &arrived) != 0 || arrived <= 0) return;
+  char scrap[4096];  // not the inbox, which may still hold the frame in hand
+  for (ssize_t count = 0; arrived > 0; arrived -= static_cast<int>(count)) {
+    count = ::recv(socket, scrap, std::min(sizeof scrap, static_cast<std::size_t>(arrived)), MSG_DONTWAIT);
+    if (count <= 0) return;
+  }
 }
 
 // Frames cross a stream in any slices. Other sockets keep the slices apart, or lose them.
@@ -89,7 +102,8 @@ Link::Link(int socket, std::size_t bufferLimit)
       demuxer_(new Demuxer(
           out_, [this](String8 const& reason) { close(reason); },
           [this] { return bytesApplied_ + (in_->end() ? frameEnd() : 0); })),
-      inbox_(inboxSize) {}
+      inbox_(std::make_unique_for_overwrite<char[]>(inboxSize)),
+      inboxSize_(inboxSize) {}
 
 Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" : ""); }
 
@@ -246,9 +260,14 @@ bool Link::receive() {
   bool moved = false;
   for (int reads = 0; reads < maxReadsPerPump && isListening(); ++reads) {
     // The inbox grows only when one frame has filled it, never on the word of a declared length.
-    if (received_ == inbox_.size()) inbox_.resize(2 * inbox_.size());
-    std::size_t const wanted = inbox_.size() - received_;
-    ssize_t const count = ::recv(socket_, inbox_.data() + received_, wanted, MSG_DONTWAIT);
+    if (received_ == inboxSize_) {
+      auto grown = std::make_unique_for_overwrite<char[]>(2 * inboxSize_);
+      std::memcpy(grown.get(), inbox_.get(), received_);
+      inbox_ = std::move(grown);
+      inboxSize_ *= 2;
+    }
+    std::size_t const wanted = inboxSize_ - received_;
+    ssize_t const count = ::recv(socket_, inbox_.get() + received_, wanted, MSG_DONTWAIT);
     if (count < 0 && !isTransient(errno)) throw std::system_error(errno, std::generic_category(), "receive");
     if (count == 0) close(received_ != 0 || isMidway() ? closedMidway : "the peer has gone without closing the link");
     if (count <= 0) break;
@@ -262,7 +281,7 @@ bool Link::receive() {
 }
 
 void Link::applyFrames() {
-  std::span<char> rest(inbox_.data(), received_);
+  std::span<char> rest(inbox_.get(), received_);
   while (rest.size() >= sizeof(U32) && isListening()) {
     in_->bytesIs(rest);
     std::size_t const length = in_->nextU32();
@@ -283,12 +302,12 @@ void Link::applyFrames() {
   }
   in_->bytesIs({});
   bytesApplied_ += received_ - rest.size();
-  std::memmove(inbox_.data(), rest.data(), rest.size());
+  std::memmove(inbox_.get(), rest.data(), rest.size());
   received_ = rest.size();
 }
 
 // Of the frame that is being applied, whose closing token the input no longer shows.
-U64 Link::frameEnd() const { return static_cast<U64>(in_->end() + sizeof(TransactToken) - inbox_.data()); }
+U64 Link::frameEnd() const { return static_cast<U64>(in_->end() + sizeof(TransactToken) - inbox_.get()); }
 
 // A value that the model refuses says what is wrong with it; the reason adds where it was.
 void Link::refuse(MsgHeader const& header) const {
@@ -334,8 +353,11 @@ void Link::close(String8 const& reason) {
     String8 const brief = briefReason(reason.view());
     writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
   }
-  // What waits of a failure is the rest of one frame, which the reason follows.
-  sendLast(socket_, out_->bytes(), out_->bytes().size() - waiting, !reason.empty());
+  // What waits of a failure is the rest of the frame in progress, which the peer cannot read past, and the reason:
+  // all of it is worth the room. Of a clean close, only the close message is; without the rest it is no clean one.
+  std::string_view const last = out_->bytes();
+  sendLast(socket_, last, reason.empty() ? last.size() - waiting : last.size());
+  discardArrived(socket_);
   ::close(std::exchange(socket_, -1));
   published_.clear();
   // During a pump an adapter may be running; pump() releases them when it ends.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Kiv::NboAttrLog {
@@ -69,7 +70,7 @@ class KIV_EXPORT Link : public PtrInterface {
   // Why it closed; empty after a clean close. A close is clean only if the peer has said so: any other end of the
   // stream is an error. A change of the peer's that this end cannot take is named by its attribute and entity.
   // An end that closes on an error gives up whatever it has not begun to send, so that the peer hears why: it ends
-  // the frame in progress, then sends the reason, as far as the socket takes them without waiting.
+  // the frame in progress, then sends the reason, enlarging the send buffer for them as far as the kernel lets it.
   String8 error() const { return error_; }
 
  private:
@@ -106,7 +107,8 @@ class KIV_EXPORT Link : public PtrInterface {
   Ptr<In> in_;
   Ptr<Out> out_;
   Ptr<Demuxer> demuxer_;
-  std::vector<char> inbox_;
+  std::unique_ptr<char[]> inbox_;  // what has not been read is left as it was allocated
+  std::size_t inboxSize_;
   std::size_t received_ = 0;  // how much of the inbox is filled
   U64 bytesSent_ = 0;
   U64 bytesApplied_ = 0;
