@@ -31,8 +31,8 @@ ssize_t sendNow(int socket, std::string_view bytes) {
 }
 
 // Hands over what the socket will take without waiting. If that is not all, and no more than `worthRoom` is left,
-// the send buffer is enlarged as far as the kernel lets it grow, and the rest goes too if it fits. Enlarging never
-// gives up bytes that the socket holds, even where the kernel had grown the buffer further by itself.
+// the send buffer is enlarged as far as setsockopt() lets it grow, and the rest goes too if it fits then. A buffer
+// that the kernel has grown further by itself keeps what it holds, and takes no more.
 void sendLast(int socket, std::string_view bytes, std::size_t worthRoom) {
   bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
   if (bytes.empty() || bytes.size() > worthRoom) return;
@@ -43,6 +43,7 @@ void sendLast(int socket, std::string_view bytes, std::size_t worthRoom) {
 
 // Reads away what has arrived and is not yet read, but nothing that comes later. A TCP socket that is closed with
 // input unread resets the connection, which throws away what it still holds to send, the reason for the close too.
+// So do bytes that arrive after the close, including those that the peer's kernel still held.
 void discardArrived(int socket) {
   int arrived = 0;
   if (::ioctl(socket, FIONREAD, &arrived) != 0 || arrived <= 0) return;
