@@ -740,42 +740,47 @@ TEST(Link, AFailureCloseTellsThePeerWhyEvenIfItsSocketIsFull) {
   }
 }
 
-// A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost. The
-// mirror sends nothing after the close, so the source must not leave anything unread.
+// A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost. So is it
+// when bytes that the peer has handed its kernel arrive after the close.
 TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
-  auto const [near, far] = loopbackPair();
-  Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
-  Scene const scene;
-  source->publish(scene.requests, Link::writable);
-  source->publish(scene.dbs, Link::writable);
-  while (source->pump() | mirror->pump()) continue;
-  auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
-  ASSERT_TRUE(copy);
+  for (std::size_t const trailing : {smallestBuffer, 4 * smallestBuffer, std::size_t{1} << 20, std::size_t{8} << 20}) {
+    auto const [near, far] = loopbackPair();
+    Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
+    Scene const scene;
+    source->publish(scene.requests, Link::writable);
+    source->publish(scene.dbs, Link::writable);
+    while (source->pump() | mirror->pump()) continue;
+    auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
+    ASSERT_TRUE(copy);
 
-  // The source is sending a megabyte when the refused change reaches it, with more behind it than the source takes
-  // in one read, and no more than its window takes. That is never read as frames, as the source closes first.
-  scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
-  while (source->pump()) continue;
-  copy->requestIs(unknownDb);
-  mirror->pump();
-  std::string const trailer(smallestBuffer, 'x');
-  ASSERT_EQ(send(mirror->socket(), trailer.data(), trailer.size(), MSG_DONTWAIT), ssize_t(trailer.size()));
-  // All of it has arrived, so that nothing comes after the close, and the source has much left to send.
-  int unsent = 0;
-  int unread = 0;
-  int inFlight = 0;  // not yet sent
-  ioctl(source->socket(), TIOCOUTQ, &unsent);
-  ioctl(source->socket(), FIONREAD, &unread);
-  ioctl(mirror->socket(), SIOCOUTQNSD, &inFlight);
-  ASSERT_GT(unsent, 0);
-  ASSERT_GT(unread, static_cast<int>(smallestBuffer));
-  ASSERT_EQ(inFlight, 0);
+    // The source is sending a megabyte when the refused change reaches it, with more behind it than the source takes
+    // in one read, and maybe more than its window takes, which the mirror's kernel holds. That is never read as
+    // frames, as the source closes first, and the mirror sends nothing after.
+    scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+    while (source->pump()) continue;
+    copy->requestIs(unknownDb);
+    mirror->pump();
+    std::string const trailer(trailing, 'x');
+    std::size_t handed = 0;
+    for (ssize_t count = 1; count > 0 && handed < trailer.size(); handed += std::max<ssize_t>(count, 0)) {
+      count = send(mirror->socket(), trailer.data() + handed, trailer.size() - handed, MSG_DONTWAIT);
+    }
+    int unsent = 0;
+    int unread = 0;
+    int held = 0;  // by the mirror's kernel, for want of window
+    ioctl(source->socket(), TIOCOUTQ, &unsent);
+    ioctl(source->socket(), FIONREAD, &unread);
+    ioctl(mirror->socket(), SIOCOUTQNSD, &held);
+    ASSERT_GT(unsent, 0) << trailing;
+    ASSERT_GT(unread, static_cast<int>(smallestBuffer)) << trailing;
+    ASSERT_TRUE(held > 0 || trailing == smallestBuffer) << trailing;
 
-  source->pump();
-  std::string const reason = "the peer's change of request in requests: Database";
-  ASSERT_EQ(source->error().view(), reason);
-  while (mirror->pump()) continue;
-  EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason);
+    source->pump();
+    std::string const reason = "the peer's change of request in requests: Database";
+    ASSERT_EQ(source->error().view(), reason);
+    while (mirror->pump()) continue;
+    EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason) << trailing;
+  }
 }
 
 TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {

@@ -41,16 +41,17 @@ void sendLast(int socket, std::string_view bytes, std::size_t worthRoom) {
   sendNow(socket, bytes);
 }
 
-// Reads away what has arrived and is not yet read, but nothing that comes later. A TCP socket that is closed with
-// input unread resets the connection, which throws away what it still holds to send, the reason for the close too.
-// So do bytes that arrive after the close, including those that the peer's kernel still held.
+// Reads away what has arrived and what arrives meanwhile, up to a bound that a peer which never pauses cannot keep
+// the close from. A TCP socket that is closed with input unread resets the connection, which throws away what it still
+// holds to send, the reason for the close too. So do bytes that arrive after the close: those that the peer goes on
+// sending, or that its kernel still held. Reading opens the window for those, and on the loopback they come at once.
 void discardArrived(int socket) {
-  int arrived = 0;
-  if (::ioctl(socket, FIONREAD, &arrived) != 0 || arrived <= 0) return;
-  char scrap[4096];  // not the inbox, which may still hold the frame in hand
-  for (ssize_t count = 0; arrived > 0; arrived -= static_cast<int>(count)) {
-    count = ::recv(socket, scrap, std::min(sizeof scrap, static_cast<std::size_t>(arrived)), MSG_DONTWAIT);
+  constexpr std::size_t bound = std::size_t{16} << 20;
+  char scrap[16384];  // not the inbox, which may still hold the frame in hand
+  for (std::size_t discarded = 0; discarded < bound;) {
+    ssize_t const count = ::recv(socket, scrap, sizeof scrap, MSG_DONTWAIT);
     if (count <= 0) return;
+    discarded += static_cast<std::size_t>(count);
   }
 }
 
