@@ -770,10 +770,11 @@ TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
     int held = 0;  // by the mirror's kernel, for want of window
     ioctl(source->socket(), TIOCOUTQ, &unsent);
     ioctl(source->socket(), FIONREAD, &unread);
-    ioctl(mirror->socket(), SIOCOUTQNSD, &held);
     ASSERT_GT(unsent, 0) << trailing;
     ASSERT_GT(unread, static_cast<int>(smallestBuffer)) << trailing;
-    ASSERT_TRUE(held > 0 || trailing == smallestBuffer) << trailing;
+    if (ioctl(mirror->socket(), SIOCOUTQNSD, &held) == 0) {  // which an emulator may not know
+      ASSERT_TRUE(held > 0 || trailing == smallestBuffer) << trailing;
+    }
 
     source->pump();
     std::string const reason = "the peer's change of request in requests: Database";
