@@ -745,6 +745,8 @@ TEST(Link, AFailureCloseTellsThePeerWhyEvenIfItsSocketIsFull) {
 TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
   for (std::size_t const trailing : {smallestBuffer, 4 * smallestBuffer, std::size_t{1} << 20, std::size_t{8} << 20}) {
     auto const [near, far] = loopbackPair();
+    int const window = 2 * smallestBuffer;  // so that the mirror's kernel does not take all that the source sends
+    setsockopt(far, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
     Scene const scene;
     source->publish(scene.requests, Link::writable);
@@ -1083,4 +1085,33 @@ TEST(Link, ADroppedChangeOfAChildWithoutAParentNamesItByItsDirectory) {
     std::string const named = name == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x";
     EXPECT_EQ(links[0]->error().view(), "the peer has dropped a change of " + named + ", which it no longer has");
   }
+}
+
+// Over TCP, a peer that goes on writing after the close is reset, and the reason behind the backlog that it has not
+// read is lost with what the closing end still held. The peer then says that it was reset, not that the stream ended.
+TEST(Link, APeerThatWritesAfterAFailureCloseOverTcpIsToldOfTheReset) {
+  auto const [near, far] = loopbackPair();
+  int const window = 2 * smallestBuffer;  // so that the source still holds much of the text when it closes
+  setsockopt(far, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
+  Scene const scene;
+  source->publish(scene.requests, Link::writable);
+  source->publish(scene.dbs, Link::writable);
+  while (source->pump() | mirror->pump()) continue;
+  auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
+  ASSERT_TRUE(copy);
+  scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+  while (source->pump()) continue;
+  copy->requestIs(unknownDb);
+  mirror->pump();
+  source->pump();
+  ASSERT_FALSE(source->isOpen());
+  for (U32 id = 2; mirror->isOpen() && id < 1000; ++id) {
+    copy->requestIs(request(1, id));
+    mirror->pump();
+  }
+  std::string_view const error = mirror->error().view();
+  EXPECT_TRUE(error.ends_with(": Connection reset by peer") ||
+              error == "closed by the peer: " + std::string(source->error().view()))
+      << error;
 }

@@ -50,6 +50,7 @@ void discardArrived(int socket) {
   char scrap[16384];  // not the inbox, which may still hold the frame in hand
   for (std::size_t discarded = 0; discarded < bound;) {
     ssize_t const count = ::recv(socket, scrap, sizeof scrap, MSG_DONTWAIT);
+    if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return;
     discarded += static_cast<std::size_t>(count);
   }
@@ -271,6 +272,8 @@ bool Link::receive() {
     std::size_t const wanted = inboxSize_ - received_;
     ssize_t const count = ::recv(socket_, inbox_.get() + received_, wanted, MSG_DONTWAIT);
     if (count < 0 && !isTransient(errno)) throw std::system_error(errno, std::generic_category(), "receive");
+    // A reset that a send has met says more than the end of the stream that follows it.
+    if (count == 0 && wasReset_) throw std::system_error(ECONNRESET, std::generic_category(), "send");
     if (count == 0) close(received_ != 0 || isMidway() ? closedMidway : "the peer has gone without closing the link");
     if (count <= 0) break;
 
@@ -332,6 +335,7 @@ bool Link::transmit() {
   int const error = errno;
   if (isTransient(error)) return false;
   // What the peer sent before it went still counts, and may say why.
+  wasReset_ |= error == ECONNRESET;
   if (receive()) return true;
   throw std::system_error(error, std::generic_category(), "send");
 }

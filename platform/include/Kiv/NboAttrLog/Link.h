@@ -104,6 +104,7 @@ class KIV_EXPORT Link : public PtrInterface {
   String8 error_;
   bool isPumping_ = false;
   bool mountedOnly_ = false;
+  bool wasReset_ = false;  // a send found that the peer had reset the connection
   Ptr<In> in_;
   Ptr<Out> out_;
   Ptr<Demuxer> demuxer_;
