@@ -740,50 +740,77 @@ TEST(Link, AFailureCloseTellsThePeerWhyEvenIfItsSocketIsFull) {
   }
 }
 
+// Over TCP, a source that is sending a megabyte, which the mirror has yet to read, when the mirror's change that it
+// refuses is on its way. The mirror's window is fixed, so that the source still holds much of the text at the close.
+struct RefusedOverTcp {
+  RefusedOverTcp() {
+    auto const [near, far] = loopbackPair();
+    int const window = 2 * smallestBuffer;
+    setsockopt(far, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    source = Link::open(near);
+    mirror = Link::open(far);
+    source->publish(scene.requests, Link::writable);
+    source->publish(scene.dbs, Link::writable);
+    while (source->pump() | mirror->pump()) continue;
+    copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
+    scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
+    while (source->pump()) continue;
+    if (copy) copy->requestIs(unknownDb);
+    mirror->pump();
+  }
+
+  static constexpr char const* reason = "the peer's change of request in requests: Database";
+  Scene const scene;
+  Ptr<Link> source, mirror;
+  Ptr<TcamRequestDir> copy;
+};
+
 // A TCP socket that is closed with input unread resets the connection, and what it has not yet sent is lost. So is it
 // when bytes that the peer has handed its kernel arrive after the close.
 TEST(Link, AFailureCloseOverTcpTellsThePeerWhyEvenWithInputUnread) {
   for (std::size_t const trailing : {smallestBuffer, 4 * smallestBuffer, std::size_t{1} << 20, std::size_t{8} << 20}) {
-    auto const [near, far] = loopbackPair();
-    int const window = 2 * smallestBuffer;  // so that the mirror's kernel does not take all that the source sends
-    setsockopt(far, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
-    Scene const scene;
-    source->publish(scene.requests, Link::writable);
-    source->publish(scene.dbs, Link::writable);
-    while (source->pump() | mirror->pump()) continue;
-    auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
-    ASSERT_TRUE(copy);
-
-    // The source is sending a megabyte when the refused change reaches it, with more behind it than the source takes
-    // in one read, and maybe more than its window takes, which the mirror's kernel holds. That is never read as
-    // frames, as the source closes first, and the mirror sends nothing after.
-    scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
-    while (source->pump()) continue;
-    copy->requestIs(unknownDb);
-    mirror->pump();
+    RefusedOverTcp const ends;
+    ASSERT_TRUE(ends.copy);
+    // More than the source takes in one read, and maybe more than its window takes, which the mirror's kernel holds.
+    // That is never read as frames, as the source closes first, and the mirror sends nothing after.
     std::string const trailer(trailing, 'x');
     std::size_t handed = 0;
     for (ssize_t count = 1; count > 0 && handed < trailer.size(); handed += std::max<ssize_t>(count, 0)) {
-      count = send(mirror->socket(), trailer.data() + handed, trailer.size() - handed, MSG_DONTWAIT);
+      count = send(ends.mirror->socket(), trailer.data() + handed, trailer.size() - handed, MSG_DONTWAIT);
     }
     int unsent = 0;
     int unread = 0;
     int held = 0;  // by the mirror's kernel, for want of window
-    ioctl(source->socket(), TIOCOUTQ, &unsent);
-    ioctl(source->socket(), FIONREAD, &unread);
+    ioctl(ends.source->socket(), TIOCOUTQ, &unsent);
+    ioctl(ends.source->socket(), FIONREAD, &unread);
     ASSERT_GT(unsent, 0) << trailing;
     ASSERT_GT(unread, static_cast<int>(smallestBuffer)) << trailing;
-    if (ioctl(mirror->socket(), SIOCOUTQNSD, &held) == 0) {  // which an emulator may not know
+    if (ioctl(ends.mirror->socket(), SIOCOUTQNSD, &held) == 0) {  // which an emulator may not know
       ASSERT_TRUE(held > 0 || trailing == smallestBuffer) << trailing;
     }
 
-    source->pump();
-    std::string const reason = "the peer's change of request in requests: Database";
-    ASSERT_EQ(source->error().view(), reason);
-    while (mirror->pump()) continue;
-    EXPECT_EQ(mirror->error().view(), "closed by the peer: " + reason) << trailing;
+    ends.source->pump();
+    ASSERT_EQ(ends.source->error().view(), RefusedOverTcp::reason);
+    while (ends.mirror->pump()) continue;
+    EXPECT_EQ(ends.mirror->error().view(), std::string("closed by the peer: ") + RefusedOverTcp::reason) << trailing;
   }
+}
+
+// A peer that goes on writing after the close is reset, and the reason is lost with what the closing end still held.
+// The peer then says that it was reset, not that the stream ended.
+TEST(Link, APeerThatWritesAfterAFailureCloseOverTcpIsToldOfTheReset) {
+  RefusedOverTcp const ends;
+  ASSERT_TRUE(ends.copy);
+  ends.source->pump();
+  ASSERT_EQ(ends.source->error().view(), RefusedOverTcp::reason);
+  for (U32 id = 2; ends.mirror->isOpen() && id < 1000; ++id) {
+    ends.copy->requestIs(request(1, id));
+    ends.mirror->pump();
+  }
+  std::string_view const error = ends.mirror->error().view();
+  EXPECT_TRUE(error.ends_with(": Connection reset by peer") ||
+              error == std::string("closed by the peer: ") + RefusedOverTcp::reason)
+      << error;
 }
 
 TEST_F(Linked, APeerThatDiesBetweenTwoFramesIsAnError) {
@@ -1085,33 +1112,4 @@ TEST(Link, ADroppedChangeOfAChildWithoutAParentNamesItByItsDirectory) {
     std::string const named = name == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x";
     EXPECT_EQ(links[0]->error().view(), "the peer has dropped a change of " + named + ", which it no longer has");
   }
-}
-
-// Over TCP, a peer that goes on writing after the close is reset, and the reason behind the backlog that it has not
-// read is lost with what the closing end still held. The peer then says that it was reset, not that the stream ended.
-TEST(Link, APeerThatWritesAfterAFailureCloseOverTcpIsToldOfTheReset) {
-  auto const [near, far] = loopbackPair();
-  int const window = 2 * smallestBuffer;  // so that the source still holds much of the text when it closes
-  setsockopt(far, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-  Ptr<Link> const source = Link::open(near), mirror = Link::open(far);
-  Scene const scene;
-  source->publish(scene.requests, Link::writable);
-  source->publish(scene.dbs, Link::writable);
-  while (source->pump() | mirror->pump()) continue;
-  auto const copy = Kiv::dynamicCast<TcamRequestDir>(mirror->entity("requests"));
-  ASSERT_TRUE(copy);
-  scene.dbs->pmfProfileIs(Kiv::String8(std::string(1 << 20, 'p')));
-  while (source->pump()) continue;
-  copy->requestIs(unknownDb);
-  mirror->pump();
-  source->pump();
-  ASSERT_FALSE(source->isOpen());
-  for (U32 id = 2; mirror->isOpen() && id < 1000; ++id) {
-    copy->requestIs(request(1, id));
-    mirror->pump();
-  }
-  std::string_view const error = mirror->error().view();
-  EXPECT_TRUE(error.ends_with(": Connection reset by peer") ||
-              error == "closed by the peer: " + std::string(source->error().view()))
-      << error;
 }
