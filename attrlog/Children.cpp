@@ -60,8 +60,10 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
   Ptr<Adapter> adapter = childAdapter(directory, child);
   if (adapter) {
     adapter->notificationFlagsIs(flags);
-    adapter->rejoin(true);
-    if (adapter->hasFlag(Adapter::flagNoChildMessage)) return adapter;
+    // Only an announcement that goes out brings the peer the whole state again.
+    bool const isMuted = adapter->hasFlag(Adapter::flagNoChildMessage);
+    adapter->rejoin(!isMuted);
+    if (isMuted) return adapter;
   } else {
     adapter = tableOf(child).newAdapter(flags, child, aux, out, owner);
     adapter->hasNotificationActiveIs(true);

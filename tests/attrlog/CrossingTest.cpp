@@ -316,17 +316,18 @@ void announceAgain(Kiv::Entity& directory) {
     qualifiers->qualifierStatusNotify("x");
 }
 
-// Through the directory's adapter, which announces the child with the flags of the adapter that it had.
-void announceByDirectory(Kiv::Entity& directory, Kiv::StreamAdapter const& kept) {
+// Through the directory's adapter, which announces the child with the flags of the adapter that it had, and `more`.
+void announceByDirectory(Kiv::Entity& directory, Kiv::StreamAdapter const& kept, U32 more = 0) {
   Ptr<Kiv::NboAttrLog::Out> const& out = kept.output();
   Ptr<Kiv::StreamAdapter> const adapter = directory.kivNboAttrLogSa(out);
   Ptr<Kiv::Entity> const child = Crossed::child(directory);
+  U32 const flags = kept.kiv_bitSet().value() | more;
   if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir::KivNboAttrLogSa>(adapter)) {
-    dbs->dbInfoNboAttrLogAdapterIs(kept.kiv_bitSet(), Kiv::dynamicCast<TcamDbInfo>(child), kept.aux(), out, nullptr);
+    dbs->dbInfoNboAttrLogAdapterIs(flags, Kiv::dynamicCast<TcamDbInfo>(child), kept.aux(), out, nullptr);
   }
   if (auto const qualifiers = Kiv::dynamicCast<TcamQualifierStatusDir::KivNboAttrLogSa>(adapter)) {
-    qualifiers->qualifierStatusNboAttrLogAdapterIs(kept.kiv_bitSet(), Kiv::dynamicCast<TcamQualifierStatus>(child),
-                                                   kept.aux(), out, nullptr);
+    qualifiers->qualifierStatusNboAttrLogAdapterIs(flags, Kiv::dynamicCast<TcamQualifierStatus>(child), kept.aux(), out,
+                                                   nullptr);
   }
 }
 
@@ -457,6 +458,89 @@ TEST(Crossing, AChildThatAnEndHasTakenOffLeavesTheEndsAgreedOrTheLinkClosedNamin
     }
   }
   EXPECT_GT(closes, 0U);
+}
+
+// Both ends take the child off, keeping their adapters, and one writes it. The other drops the write and says so. The
+// writer then puts its copy back in a way that counts as announcing it again, but may send no announcement; the other
+// puts its own back after. At rest the writer's change stands at both ends, or the link has closed and names the
+// child. Where the other end owed a change when it took the child off, its return sends its whole state, which
+// overwrites the child at both ends: they need only agree.
+TEST(Crossing, AChildPutBackAfterThePeerDroppedAChangeOfItLosesNoChange) {
+  enum Back { announced, mutedDirectory, mutedAdapter, rejoined };
+  char const* const backs[] = {"announced", "announced by a muted directory", "announced muted by the directory",
+                               "rejoined as if announced"};
+  for (char const* const directory : {"dbs", "qualifiers"}) {
+    for (int const delivery : {plain, sliced, smallestBuffers}) {
+      for (Back const back : {announced, mutedDirectory, mutedAdapter, rejoined}) {
+        for (bool const otherOwes : {false, true}) {
+          std::string const name = Kiv::format("%s, %s, %s%s", directory, deliveries[delivery], backs[back],
+                                               otherOwes ? ", the other end owing" : "")
+                                       .c_str();
+          Random random(static_cast<U32>(name.size()));
+          auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
+          Scene const scene;
+          Relay relay(delivery == smallestBuffers);
+          Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
+          ASSERT_TRUE(ends[1]) << name;
+          Ptr<Kiv::NboAttrLog::Out> const outs[] = {outputOf(ends[0]), outputOf(ends[1])};
+          Ptr<Kiv::Entity> const children[] = {Crossed::child(*ends[0]), Crossed::child(*ends[1])};
+
+          if (otherOwes) {
+            outs[1]->limitIs(0);
+            Crossed::change(*children[1], 2);
+            outs[1]->limitIs(smallestBuffer);
+          }
+          Ptr<Kiv::StreamAdapter> const kept[] = {children[0]->kivNboAttrLogSaDel(outs[0]),
+                                                  children[1]->kivNboAttrLogSaDel(outs[1])};
+          Crossed::change(*children[0], 1);
+          relay.settle(slice);
+          ASSERT_TRUE(relay.end(0).isOpen() && relay.end(1).isOpen()) << name << ": " << relay.errors();
+
+          switch (back) {
+            case announced:
+              announceAgain(*ends[0]);
+              break;
+            case mutedDirectory: {
+              Ptr<Kiv::StreamAdapter> const adapter = ends[0]->kivNboAttrLogSa(outs[0]);
+              ends[0]->kivNboAttrLogSaIs(adapter->kiv_bitSet().value() | Kiv::StreamAdapter::flagNoChildMessage,
+                                         adapter->aux(), outs[0], nullptr);
+              announceAgain(*ends[0]);
+              break;
+            }
+            case mutedAdapter:
+              announceByDirectory(*ends[0], *kept[0], Kiv::StreamAdapter::flagNoChildMessage);
+              break;
+            case rejoined:
+              kept[0]->rejoin(true);
+              break;
+          }
+          relay.settle(slice);
+          children[1]->kivNboAttrLogSaIs(kept[1]->kiv_bitSet(), kept[1]->aux(), outs[1], nullptr);
+          relay.settle(slice);
+
+          if (!relay.end(0).isOpen() || !relay.end(1).isOpen()) {
+            // The other end's change crosses the announcement.
+            EXPECT_TRUE(back != announced || otherOwes) << name << ": " << relay.errors();
+            EXPECT_NE(relay.errors().find(std::string_view(directory) == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x"),
+                      std::string::npos)
+                << name << ": " << relay.errors();
+            continue;
+          }
+          EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name;
+          if (!otherOwes) {
+            EXPECT_TRUE(isInPlace(*ends[1], 1)) << name << ": the writer's change is lost";
+          }
+          // A later change by either end arrives.
+          for (std::size_t const writer : {0U, 1U}) {
+            Crossed::change(*Crossed::child(*ends[writer]), writer == 0 ? 0 : 2);
+            relay.settle(slice);
+            EXPECT_EQ(describe(ends[1]), describe(ends[0])) << name << ", later write at " << writer;
+          }
+          EXPECT_EQ(relay.errors(), "") << name;
+        }
+      }
+    }
+  }
 }
 
 // The peer's change is dropped where the child has gone, before this end has sent the removal. It must not count as

@@ -1081,35 +1081,59 @@ TEST_F(Linked, AChangeOfAnEntityThatThePeerHasTakenOffClosesTheLinkAndNamesIt) {
 }
 
 // The writer has cleared the child's parent and announced it again through the directory, which still holds it, while
-// the peer took its copy off the link. The reason names the child by its directory, as anywhere else.
+// the peer took its copy off the link. The reason names the child by its directory, as anywhere else, also where the
+// writer has taken the directory off meanwhile.
 TEST(Link, ADroppedChangeOfAChildWithoutAParentNamesItByItsDirectory) {
   using Model = Hardware::Mirl::Model::Entity;
-  for (std::string_view const name : {"dbs", "qualifiers"}) {
-    auto const [near, far] = socketPair();
-    Ptr<Link> const links[] = {Link::open(near), Link::open(far)};
-    Scene const scene;
-    Ptr<Model> directory;
-    for (auto const& entity : scene.entities()) {
-      if (entity->name().view() == name) directory = Kiv::dynamicCast<Model>(entity);
+  for (bool const isDirectoryOff : {false, true}) {
+    for (std::string_view const name : {"dbs", "qualifiers"}) {
+      auto const [near, far] = socketPair();
+      Ptr<Link> const links[] = {Link::open(near), Link::open(far)};
+      Scene const scene;
+      Ptr<Model> directory;
+      for (auto const& entity : scene.entities()) {
+        if (entity->name().view() == name) directory = Kiv::dynamicCast<Model>(entity);
+      }
+      Crossed::announce(directory, Crossed::is, false, false);
+      links[0]->publish(directory, Link::writable);
+      auto const settle = [&] {
+        while (links[0]->pump() | links[1]->pump()) continue;
+      };
+      settle();
+      Ptr<Kiv::Entity> const child = Crossed::child(*directory);
+      child->parentIs(nullptr);
+      if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(directory)) dbs->dbInfoNotify(dbMpls);
+      if (auto const qualifiers = Kiv::dynamicCast<TcamQualifierStatusDir>(directory))
+        qualifiers->qualifierStatusNotify("x");
+      settle();
+      auto const copy = Kiv::dynamicCast<Model>(Crossed::child(*links[1]->entity(directory->name())));
+      ASSERT_TRUE(copy) << name;
+      copy->kivNboAttrLogSaDel(outputOf(copy));
+      Ptr<Sa> const kept = isDirectoryOff ? directory->kivNboAttrLogSaDel(outputOf(directory)) : nullptr;
+      Crossed::change(*child, 1);
+      settle();
+      std::string const named = name == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x";
+      EXPECT_EQ(links[0]->error().view(), "the peer has dropped a change of " + named + ", which it no longer has")
+          << isDirectoryOff;
     }
-    Crossed::announce(directory, Crossed::is, false, false);
-    links[0]->publish(directory, Link::writable);
-    auto const settle = [&] {
-      while (links[0]->pump() | links[1]->pump()) continue;
-    };
-    settle();
-    Ptr<Kiv::Entity> const child = Crossed::child(*directory);
+  }
+}
+
+// Clearing a child's parent releases its adapter for good. Putting that adapter back does nothing, so what the peer
+// writes to the child is dropped, and the writer hears of it.
+TEST_F(Linked, AnAdapterReleasedWithItsParentStaysOffTheLink) {
+  for (bool const announces : {false, true}) {
+    connect();
+    dbs->dbInfoDel(dbMpls);
+    dbs->dbInfoIs(dbMpls);
+    auto const copy = mirrored(dbs);
+    Ptr<TcamDbInfo> const child = copy->dbInfo(dbMpls);
+    Ptr<Sa> const kept = child->kivNboAttrLogSa(outputOf(copy));
     child->parentIs(nullptr);
-    if (auto const dbs = Kiv::dynamicCast<TcamDbStatusDir>(directory)) dbs->dbInfoNotify(dbMpls);
-    if (auto const qualifiers = Kiv::dynamicCast<TcamQualifierStatusDir>(directory))
-      qualifiers->qualifierStatusNotify("x");
+    kept->rejoin(announces);
+    dbs->dbInfo(dbMpls)->storageIs(dbNimb);
     settle();
-    auto const copy = Kiv::dynamicCast<Model>(Crossed::child(*links[1]->entity(directory->name())));
-    ASSERT_TRUE(copy) << name;
-    copy->kivNboAttrLogSaDel(outputOf(copy));
-    Crossed::change(*child, 1);
-    settle();
-    std::string const named = name == "dbs" ? "dbs/'dbMpls'" : "qualifiers/x";
-    EXPECT_EQ(links[0]->error().view(), "the peer has dropped a change of " + named + ", which it no longer has");
+    EXPECT_EQ(source->error().view(), "the peer has dropped a change of dbs/'dbMpls', which it no longer has")
+        << announces;
   }
 }

@@ -75,7 +75,7 @@ void Demuxer::reactorIs(Ptr<StreamAdapter> const& adapter) {
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   Ptr<StreamAdapter> adapter = unhold(id);
-  if (adapter && !std::exchange(adapter->isOff_, true)) offLink_.emplace(id, false);
+  if (adapter && !std::exchange(adapter->isOff_, true)) offLink_.emplace(id, OffLink{adapter.get()});
   return adapter;
 }
 
@@ -104,7 +104,7 @@ void Demuxer::forget(StreamAdapter& adapter) {
 bool Demuxer::offLinkDel(StreamAdapter& adapter) {
   if (!std::exchange(adapter.isOff_, false)) return false;
   auto const node = offLink_.extract(adapter.id_);
-  return node && node.mapped();
+  return node && node.mapped().wasDropped;
 }
 
 bool Demuxer::wasAnnounced(EntityId id) const {
@@ -121,13 +121,16 @@ void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId i
 
 // Crossings
 
-U64 Demuxer::childMessageMark() {
+void Demuxer::tellHeard() {
   if (U64 const heard = applied_ ? applied_() : 0; heard != heardSaid_) {
     writeMessage(out_, {controlEntityId, heardMessage}, [&] { out_ << heard; });
     heardSaid_ = heard;
   }
-  // The peer has heard the message once it has applied its first byte, since it applies whole frames.
-  return out_->written() + 1;
+}
+
+U64 Demuxer::childMessageMark() {
+  tellHeard();
+  return nextMark();
 }
 
 void Demuxer::peerHeardIs(U64 bytes, U64 sent) {
@@ -144,9 +147,12 @@ void Demuxer::deliver(MsgHeader const& header) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
     if (!peerMayWrite_) throwRangeException("write-update from readonly proxy to an entity that has left the link");
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
-    // writes, so that nothing after it counts the change as heard. Once is enough: the peer does the same for every
-    // report of one entity, so the pieces of one text, and what follows, need none of their own.
-    if (std::exchange(lastDropped_, header.entityId) != header.entityId) {
+    // writes, so that nothing after it counts the change as heard. Once is enough for all that the peer wrote before
+    // it heard of it, the pieces of one text among them: it does the same for every report of one entity while it
+    // answers for the entity as it did. Only putting the entity back changes that, and it first says what it heard.
+    if (header.entityId != lastDropped_ || hasPeerHeard(lastDroppedMark_)) {
+      lastDropped_ = header.entityId;
+      lastDroppedMark_ = nextMark();
       writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
     }
     // What has arrived of a text or collection for it misses this part now.
@@ -176,7 +182,7 @@ void Demuxer::peerDroppedIs(EntityId id) {
   if (Ptr<StreamAdapter> const adapter = reactor(id)) {
     if (Entity const* const entity = adapter->kivNotifierEntity()) throwRangeException(droppedReason(entity));
   } else if (auto const off = offLink_.find(id); off != offLink_.end()) {
-    off->second = true;
+    off->second.wasDropped = true;
   }
 }
 
@@ -185,12 +191,16 @@ String8 Demuxer::droppedReason(Entity const* entity) const {
       {"the peer has dropped a change of ", entity ? fullNameOf(*entity) : "an entity", ", which it no longer has"});
 }
 
-// A child whose parent was cleared, and which its directory has announced again, is named by that directory.
+// A child whose parent was cleared, and which its directory has announced again, is named by that directory, which
+// may since have been taken off.
 String8 Demuxer::fullNameOf(Entity const& entity) const {
   if (entity.rawParent()) return entity.fullName();
-  for (auto const& held : reactors_) {
-    Entity const* const directory = held.second->kivNotifierEntity();
-    if (!directory || directory == &entity || held.second->aux() == StreamAdapter::childAux) continue;
+  std::vector<StreamAdapter const*> adapters;
+  for (auto const& held : reactors_) adapters.push_back(held.second.get());
+  for (auto const& off : offLink_) adapters.push_back(off.second.adapter);
+  for (StreamAdapter const* const adapter : adapters) {
+    Entity const* const directory = adapter->kivNotifierEntity();
+    if (!directory || directory == &entity || adapter->aux() == StreamAdapter::childAux) continue;
     auto const children = directory->replicatedChildren();
     if (std::ranges::find(children, &entity, &Ptr<Entity>::get) != children.end()) {
       return String8::join({directory->fullName(), "/", entity.name()});

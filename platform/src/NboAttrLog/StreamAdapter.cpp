@@ -63,9 +63,12 @@ void StreamAdapter::doEntityIdIs(EntityId id, Ptr<Demuxer> const& demuxer, bool 
 
 void StreamAdapter::rejoin(bool announces) {
   Demuxer* const demuxer = streamDemuxer();
-  if (!demuxer || !demuxer->isOpen() || !id_ || demuxer->reactor(id_)) return;
+  // One that was released has left for good, its entity too.
+  if (!demuxer || !demuxer->isOpen() || !id_ || !kivNotifierEntity() || demuxer->reactor(id_)) return;
   bool const wasDropped = demuxer->offLinkDel(*this);
   if (wasDropped && !announces) return demuxer->fail(demuxer->droppedReason(kivNotifierEntity()));
+  // The peer goes on dropping what is sent of the entity without a word, until it hears that this end has heard it.
+  if (wasDropped) demuxer->tellHeard();
   demuxer->reactorIs(this);
   if (std::exchange(leftOwing_, false) || wasDropped) doThis();
 }

@@ -60,8 +60,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
 
   // Hands the message that the reverse log stands at to its adapter. One for an entity that this end no longer
-  // answers for is dropped, and the peer is told, once for a run of them. If the peer has never been let write to
-  // anything, it has tried, and that raises a RangeException.
+  // answers for is dropped, and the peer is told, once for all of them that it wrote before it heard so. If the peer
+  // has never been let write to anything, it has tried, and that raises a RangeException.
   void deliver(MsgHeader const&);
   // The peer has dropped a message of this end for the entity `id`, since it no longer answered for the entity. If
   // this end still has the entity under that id, the peer lacks the change: that raises a RangeException, or, if the
@@ -102,6 +102,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
 
   // Call it right before a message about a child is written. Returns the message's mark.
   U64 childMessageMark();
+  // Tells the peer how much of its stream this end has applied, if that has grown since it last said so.
+  void tellHeard();
   bool hasPeerHeard(U64 mark) const { return mark <= peerHeard_; }
   // What the peer has said it applied. Raises a RangeException if that is more than was sent, or less than before.
   void peerHeardIs(U64 bytes, U64 sent);
@@ -111,12 +113,18 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   void unknownEnumsInc(U32 count) { unknownEnums_ += count; }
 
  private:
+  struct OffLink {
+    StreamAdapter const* adapter;  // which forgets itself here when it goes
+    bool wasDropped = false;
+  };
   struct FirstState {
     EntityId id;
     std::size_t flows = 0;  // of the entity and of its children
   };
 
   bool wasAnnounced(EntityId) const;
+  // Of the next message: the peer has heard it once it has applied its first byte, since it applies whole frames.
+  U64 nextMark() const { return out_->written() + 1; }
   String8 fullNameOf(Entity const&) const;
   bool runPass(FlowOut&);
 
@@ -131,8 +139,9 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
   bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
   // The adapters taken off that may come back, and whether the peer has dropped a change of each meanwhile.
-  std::map<EntityId, bool> offLink_;
-  EntityId lastDropped_;  // the entity of the latest dropped message, until it is held again
+  std::map<EntityId, OffLink> offLink_;
+  EntityId lastDropped_;     // the entity of the latest dropped message, until it is held again
+  U64 lastDroppedMark_ = 0;  // of the report of it
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;
