@@ -408,6 +408,12 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
       {announce("Nonesuch"), "unknown type Nonesuch"},
       {announce("Hardware::Mirl::AradTcam::PmfCe"),
        "Hardware::Mirl::AradTcam::PmfCe cannot be created from an attribute log"},
+      {frame(controlEntityId, syncedMessage, Kiv::String8("requests")),
+       "the peer's synced message: premature end of message"},
+      {frame(controlEntityId, failureMessage, U32{4}), "the peer's failure message: premature end of message"},
+      {frame(controlEntityId, closeMessage, U32{0}), "the peer's close message: premature end of message"},
+      {frame(controlEntityId, droppedMessage, U32{0}), "the peer's dropped message: premature end of message"},
+      {frame(controlEntityId, heardMessage, U32{0}), "the peer's heard message: premature end of message"},
   };
   for (auto const& [bytes, reason] : cases) {
     TappedLink const link;
@@ -418,6 +424,77 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
     EXPECT_TRUE(requests->notifieeList().empty());
   }
   EXPECT_EQ(requests->writeCount(), 0U);
+}
+
+// The reason of the last failure message in a stream.
+std::string lastReason(std::string stream) {
+  std::string reason;
+  for (In frames(stream); frames.unread() >= sizeof(U32);) {
+    std::size_t const length = frames.nextU32();
+    if (length > frames.unread()) break;
+    In message;
+    MsgHeader const header = message.frameIs(frames.nextBytes(length));
+    if (header.entityId == controlEntityId && header.attributeId == failureMessage)
+      reason = message.nextString().view();
+  }
+  return reason;
+}
+
+// The peer's reason reaches error() whole, and goes back whole with the link's own, NULs and all. So does a reason
+// that names an entity whose name holds one.
+TEST(Link, AReasonKeepsEveryByte) {
+  std::string const odd("a\0b\xff\x01z", 6);
+  Scene const scene;
+  Ptr<TcamRequestDir> const oddlyNamed = tcamRequestDirFactory(Kiv::Name(std::string_view(odd)));
+  std::pair<std::string, std::string> const cases[] = {
+      {frame(controlEntityId, failureMessage, Kiv::String8(std::string_view(odd))), "closed by the peer: " + odd},
+      {frame(theirFirst, 258, TcamRequest{{FapId(1), Database{999}}, 1, {}, 1, {}, 0, {}, 0, {}}),
+       "the peer's change of request in " + odd + ": Database"},
+  };
+  for (auto const& [bytes, reason] : cases) {
+    TappedLink const link;
+    link->publish(oddlyNamed, Link::writable);
+    link.drain();
+    link.feed(bytes);
+    EXPECT_EQ(link->error().view(), reason) << hex(reason);
+    EXPECT_EQ(lastReason(link.read(smallestBuffer)), reason) << hex(reason);
+  }
+}
+
+// The peer's close message is its last word. Whatever follows it is bad input, whether it comes in the same read or in
+// a later one: a read takes at most 64 KiB, and the close message can be made to end there.
+TEST(Link, BytesAfterThePeersCloseMessageAreBadInput) {
+  std::string const change = frame(theirFirst, 258, request(1));
+  std::pair<char const*, std::string> const followers[] = {
+      {"nothing", ""},
+      {"a heard message", frame(controlEntityId, heardMessage, U64{0})},
+      {"a change", change},
+      {"half a frame", change.substr(0, change.size() / 2)},
+      {"garbage", "GET / HTTP/1.1"},
+      {"a failure message", frame(controlEntityId, failureMessage, Kiv::String8("why"))},
+  };
+  for (bool const overTcp : {false, true}) {
+    for (bool const isLaterRead : {false, true}) {
+      for (auto const& [follower, bytes] : followers) {
+        std::string const row =
+            Kiv::format("%s, %s%s", follower, overTcp ? "TCP" : "Unix", isLaterRead ? ", in a later read" : "").c_str();
+        Scene const scene;
+        TappedLink link(smallestBuffer, overTcp);
+        link->publish(scene.requests, Link::writable);
+        std::string const sent = link.drain();
+        std::string const closing = frame(controlEntityId, closeMessage, U64{sent.size()});
+        // A change to an attribute that the entity does not know is skipped.
+        auto const pad = [&](std::size_t size) { return frame(theirFirst, 999, Kiv::String8(std::string(size, 'x'))); };
+        std::string const padding = isLaterRead ? pad(65536 - closing.size() - pad(0).size()) : "";
+        ASSERT_TRUE(!isLaterRead || padding.size() + closing.size() == 65536) << row;
+        std::string const all = padding + closing + bytes;
+        for (std::size_t handed = 0; handed < all.size();) handed += link.write(std::string_view(all).substr(handed));
+        while (link->pump()) continue;
+        EXPECT_FALSE(link->isOpen()) << row;
+        EXPECT_EQ(link->error().view(), bytes.empty() ? "" : "bytes after the peer's close message") << row;
+      }
+    }
+  }
 }
 
 TEST_F(Linked, AChangeThatTheModelRefusesClosesTheLinkAndNamesWhatWasRefused) {

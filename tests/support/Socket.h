@@ -48,8 +48,8 @@ inline std::pair<int, int> loopbackPair() {
 // A link whose peer is the test itself.
 class TappedLink {
  public:
-  explicit TappedLink(std::size_t bufferLimit = smallestBuffer) {
-    auto const [near, far] = socketPair();
+  explicit TappedLink(std::size_t bufferLimit = smallestBuffer, bool overTcp = false) {
+    auto const [near, far] = overTcp ? loopbackPair() : socketPair();
     link = Link::open(near, bufferLimit);
     far_ = far;
   }

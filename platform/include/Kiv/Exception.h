@@ -11,7 +11,13 @@ namespace Kiv {
 // The base of everything the framework raises. what() is exactly the text it was raised with.
 class KIV_EXPORT Exception : public std::runtime_error {
  public:
-  explicit Exception(std::string_view text) : runtime_error(std::string(text)) {}
+  explicit Exception(std::string_view text) : runtime_error(std::string(text)), size_(text.size()) {}
+
+  // The whole text, also past a NUL in it, where what() ends.
+  std::string_view text() const noexcept { return {what(), size_}; }
+
+ private:
+  std::size_t size_;
 };
 
 // A value out of bounds, or a text or message that does not parse.

@@ -20,6 +20,8 @@ std::vector<Ptr<Demuxer>> DemuxerManager::nboDemuxerIterator() const {
 String8 currentExceptionText() {
   try {
     if (std::exception_ptr const current = std::current_exception()) std::rethrow_exception(current);
+  } catch (Exception const& exception) {
+    if (!exception.text().empty()) return String8(exception.text());
   } catch (std::exception const& exception) {
     if (*exception.what() != '\0') return exception.what();
   } catch (...) {

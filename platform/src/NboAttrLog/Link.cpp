@@ -72,6 +72,20 @@ bool isConnectedStream(int socket) {
   throwRangeException(String8::join({"the peer's ", message, ": ", currentExceptionText()}));
 }
 
+// A field of the peer's message to the link that does not parse is named by its message.
+auto readOf(std::string_view message, auto read) {
+  try {
+    return read();
+  } catch (RangeException const&) {
+    throwRefused(message);
+  }
+}
+
+bool hasArrived(int socket) {
+  char byte = 0;
+  return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 [[noreturn]] void throwAbout(Entity const& entity, std::string_view problem) {
   throwRangeException(String8::join({"the peer's ", entity.name(), problem}));
 }
@@ -199,8 +213,11 @@ void Link::adoptEntity() {
 }
 
 void Link::acceptSynced() {
-  auto const it = mirrors_.find(in_->nextString());
-  EntityId const id = in_->nextEntityId();
+  auto const [name, id] = readOf("synced message", [&] {
+    String8 text = in_->nextString();
+    return std::pair(std::move(text), in_->nextEntityId());
+  });
+  auto const it = mirrors_.find(name);
   if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
   Mirror& mirror = it->second;
   mirror.isSynced = true;
@@ -220,13 +237,17 @@ void Link::applyControl(AttributeId message) {
   } else if (message == syncedMessage) {
     acceptSynced();
   } else if (message == failureMessage) {
-    throwRangeException(String8::join({"closed by the peer: ", in_->nextString()}));
+    String8 const reason = readOf("failure message", [&] { return in_->nextString(); });
+    throwRangeException(String8::join({"closed by the peer: ", reason}));
   } else if (message == closeMessage) {
-    close(in_->next<U64>() != bytesSent_ || isMidway() ? closedMidway : "");
+    U64 const heard = readOf("close message", [&] { return in_->next<U64>(); });
+    // It is the peer's last word.
+    if (frameEnd() != received_ || hasArrived(socket_)) throwRangeException("bytes after the peer's close message");
+    close(heard != bytesSent_ || isMidway() ? closedMidway : "");
   } else if (message == heardMessage) {
-    demuxer_->peerHeardIs(in_->next<U64>(), bytesSent_);
+    demuxer_->peerHeardIs(readOf("heard message", [&] { return in_->next<U64>(); }), bytesSent_);
   } else if (message == droppedMessage) {
-    demuxer_->peerDroppedIs(in_->nextEntityId());
+    demuxer_->peerDroppedIs(readOf("dropped message", [&] { return in_->nextEntityId(); }));
   }
 }
 
