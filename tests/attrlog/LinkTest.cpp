@@ -926,16 +926,48 @@ TEST_F(Linked, ALinkDroppedWhileItOwesTellsThePeer) {
   EXPECT_EQ(mirror->error(), "closed by the peer: dropped with changes unsent");
 }
 
-TEST_F(Linked, ALinkDroppedBehindAFullSocketIsNoCleanClose) {
-  mirrored(requests);
-  // One message at a time, so that the socket is full at the end of a frame.
-  for (U32 id = 0; !source->wantsWrite(); ++id) {
-    requests->requestIs(request(1, id));
-    source->pump();
+// A link that is dropped owing nothing, but with bytes framed that its socket does not take, closes on an error, as one
+// that owes changes does: the peer hears why after the rest of the frame in progress. Where all of it goes, the close
+// is clean.
+TEST(Link, ALinkDroppedWithBytesUnsentIsNoCleanClose) {
+  enum Backlog { fits, wholeFrames, frameBegun };
+  char const* const backlogs[] = {"all fits", "whole frames wait", "a frame begun"};
+  std::pair<Backlog, bool> const rows[] = {
+      {fits, false}, {fits, true}, {wholeFrames, false}, {frameBegun, false}, {frameBegun, true}};
+  for (auto const& [backlog, overTcp] : rows) {
+    std::string const row = Kiv::format("%s, %s", backlogs[backlog], overTcp ? "TCP" : "Unix").c_str();
+    auto const slice = [] { return smallestBuffer; };
+    Scene const scene;
+    // Large enough to frame all that is changed at once, so that nothing stays owed.
+    Relay relay(false, std::size_t{16} << 20, overTcp);
+    relay.isRecording = true;
+    Link& source = relay.end(0);
+    source.publish(scene.requests, Link::writable);
+    source.publish(scene.dbs, Link::writable);
+    relay.settle(slice);
+    ASSERT_TRUE(relay.end(1).entity("dbs")) << row;
+
+    if (backlog == fits) scene.requests->requestIs(request(1, 1));
+    // One message at a time, so that the socket is full at the end of a frame.
+    for (U32 id = 1; backlog == wholeFrames && !source.wantsWrite(); ++id) {
+      scene.requests->requestIs(request(1, id));
+      source.pump();
+    }
+    if (backlog == frameBegun) scene.dbs->pmfProfileIs(Kiv::String8(std::string(std::size_t{8} << 20, 'p')));
+    for (int i = 0; i < 3; ++i) source.pump();
+    ASSERT_EQ(source.wantsWrite(), backlog != fits) << row;
+    std::size_t const sent = relay.sent[0] + relay.waiting(0);
+
+    relay.drop(0);
+    relay.carry(0, slice);
+    relay.hangUp(1);
+    while (relay.end(1).pump()) continue;
+    if (backlog != fits) {
+      ASSERT_EQ(endsInsideFrame(relay.recorded[0], sent), backlog == frameBegun) << row;
+    }
+    EXPECT_EQ(relay.end(1).error().view(), backlog == fits ? "" : "closed by the peer: dropped with changes unsent")
+        << row;
   }
-  source = nullptr;
-  settle();
-  EXPECT_EQ(mirror->error(), "the peer has gone without closing the link");
 }
 
 TEST_F(Linked, APeerThatNeverPausesCannotKeepPumpFromReturning) {

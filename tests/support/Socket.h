@@ -109,7 +109,8 @@ class TappedLink {
 // Two links whose bytes the test carries from one to the other, in slices of its choosing.
 class Relay {
  public:
-  explicit Relay(bool hasSmallestBuffers = true) {
+  explicit Relay(bool hasSmallestBuffers = true, std::size_t bufferLimit = smallestBuffer, bool overTcp = false)
+      : ends_{TappedLink(bufferLimit, overTcp), TappedLink(bufferLimit, overTcp)} {
     for (TappedLink const& end : ends_) {
       int const smallest = 1;
       if (hasSmallestBuffers) setsockopt(end->socket(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
@@ -121,7 +122,7 @@ class Relay {
 
   // Pumps one side and carries up to `slice` of its bytes to the other. False if nothing moved.
   bool step(std::size_t side, std::size_t slice) {
-    bool const pumped = ends_[side]->pump();
+    bool const pumped = pump(side);
     std::string& inFlight = inFlight_[side];
     if (inFlight.empty()) inFlight = take(side, slice);
     std::size_t const delivered = ends_[1 - side].write(inFlight);
@@ -131,7 +132,7 @@ class Relay {
 
   // Pumps one side and carries its first whole frame to the other, keeping back the rest for later steps.
   void stepFrame(std::size_t side) {
-    ends_[side]->pump();
+    pump(side);
     std::string& inFlight = inFlight_[side];
     inFlight += take(side, smallestBuffer);
     if (inFlight.size() < sizeof(U32)) return;
@@ -152,13 +153,13 @@ class Relay {
   void carry(std::size_t side, auto&& slice, std::size_t kept = 0) {
     std::string& inFlight = inFlight_[side];
     for (bool moved = true; std::exchange(moved, false);) {
-      moved |= ends_[side]->pump();
+      moved |= pump(side);
       inFlight += take(side, smallestBuffer);
       std::size_t const ready = std::min(slice(), inFlight.size() - std::min(kept, inFlight.size()));
       std::size_t const delivered = ends_[1 - side].write(std::string_view(inFlight).substr(0, ready));
       inFlight.erase(0, delivered);
       moved |= delivered != 0;
-      moved |= ends_[1 - side]->pump();
+      moved |= pump(1 - side);
     }
   }
 
@@ -175,6 +176,9 @@ class Relay {
     ends_[side].hangUp();
   }
 
+  // Drops one side's link, which closes it. The relay goes on taking what it sent.
+  void drop(std::size_t side) { ends_[side].link = nullptr; }
+
   // Of what one side has sent, how much the relay has not yet taken.
   std::size_t waiting(std::size_t side) const { return ends_[side].unread(); }
 
@@ -186,6 +190,8 @@ class Relay {
   std::array<TappedLink, 2> ends_;
 
  private:
+  bool pump(std::size_t side) const { return ends_[side].link && ends_[side]->pump(); }
+
   std::string take(std::size_t side, std::size_t count) {
     std::string bytes = ends_[side].read(count);
     sent[side] += bytes.size();

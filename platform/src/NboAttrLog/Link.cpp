@@ -23,6 +23,7 @@ constexpr U32 liveFlags = StreamAdapter::flagLive | StreamAdapter::flagFlowContr
 constexpr U32 arrivingFlags = liveFlags | StreamAdapter::flagArriving;
 
 constexpr char const* closedMidway = "closed by the peer with changes under way";
+constexpr char const* droppedUnsent = "dropped with changes unsent";
 
 bool isTransient(int error) { return error == EAGAIN || error == EINTR; }
 
@@ -30,15 +31,16 @@ ssize_t sendNow(int socket, std::string_view bytes) {
   return ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-// Hands over what the socket will take without waiting. If that is not all, and no more than `worthRoom` is left,
-// the send buffer is enlarged as far as setsockopt() lets it grow, and the rest goes too if it fits then. A buffer
-// that the kernel has grown further by itself keeps what it holds, and takes no more.
-void sendLast(int socket, std::string_view bytes, std::size_t worthRoom) {
-  bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, bytes))));
-  if (bytes.empty() || bytes.size() > worthRoom) return;
+// Hands over what waits, as far as the socket takes it without waiting. If that is not all, and no more than
+// `worthRoom` is left, the send buffer is enlarged as far as setsockopt() lets it grow, and the rest goes too if it
+// fits then. A buffer that the kernel has grown further by itself keeps what it holds, and takes no more.
+void sendLast(int socket, Out& out, std::size_t worthRoom) {
+  auto const send = [&] { out.consume(static_cast<std::size_t>(std::max<ssize_t>(0, sendNow(socket, out.bytes())))); };
+  send();
+  if (out.bytes().empty() || out.bytes().size() > worthRoom) return;
   constexpr int largest = std::numeric_limits<int>::max();
   ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &largest, sizeof largest);
-  sendNow(socket, bytes);
+  send();
 }
 
 // Reads away what has arrived and what arrives meanwhile, up to a bound that a peer which never pauses cannot keep
@@ -122,7 +124,7 @@ Link::Link(int socket, std::size_t bufferLimit)
       inbox_(std::make_unique_for_overwrite<char[]>(inboxSize)),
       inboxSize_(inboxSize) {}
 
-Link::~Link() { close(demuxer_->owesAnything() ? "dropped with changes unsent" : ""); }
+Link::~Link() { close(demuxer_->owesAnything() ? droppedUnsent : ""); }
 
 // Entities
 
@@ -371,19 +373,22 @@ void Link::close(String8 const& reason) {
   if (!isOpen()) return;
   Pin const pin(*this);
   error_ = reason;
-  // The reason tells the peer more than whatever was to follow the frame in progress.
-  if (!reason.empty()) out_->dropUnbegun();
-  std::size_t const waiting = out_->bytes().size();
-  if (reason.empty()) {
+  if (error_.empty()) {
+    std::size_t const waiting = out_->bytes().size();
     writeMessage(out_, {controlEntityId, closeMessage}, [&] { out_ << bytesApplied_; });
-  } else {
-    String8 const brief = briefReason(reason.view());
-    writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
+    // Only the close message is worth the room: a close is clean only if all that waited before it goes too.
+    std::size_t const closing = out_->bytes().size() - waiting;
+    sendLast(socket_, *out_, closing);
+    if (out_->bytes().size() > closing) error_ = droppedUnsent;
   }
-  // What waits of a failure is the rest of the frame in progress, which the peer cannot read past, and the reason:
-  // all of it is worth the room. Of a clean close, only the close message is; without the rest it is no clean one.
-  std::string_view const last = out_->bytes();
-  sendLast(socket_, last, reason.empty() ? last.size() - waiting : last.size());
+  if (!error_.empty()) {
+    // The reason tells the peer more than whatever was to follow the frame in progress, which the peer cannot read
+    // past. So what waits is the rest of that frame and the reason, and all of it is worth the room.
+    out_->dropUnbegun();
+    String8 const brief = briefReason(error_.view());
+    writeMessage(out_, {controlEntityId, failureMessage}, [&] { out_ << brief; });
+    sendLast(socket_, *out_, out_->bytes().size());
+  }
   discardArrived(socket_);
   ::close(std::exchange(socket_, -1));
   published_.clear();

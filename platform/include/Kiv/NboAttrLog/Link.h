@@ -26,7 +26,12 @@ class Demuxer;
 // and later writes repair them. An end that takes an entity off the link while it stays in place, through
 // kivNboAttrLogSaDel() or by clearing a child's parent, drops what the peer writes to it meanwhile; the peer then
 // closes the link and names the entity, or, if it has taken its own copy off meanwhile, does so when it puts that
-// back; announcing the child again through its directory sends the whole state instead.
+// back; announcing the child again through its directory sends the whole state instead. Only an announcement that
+// goes out does: one that the adapter's flagNoChildMessage mutes closes the link as putting it back does.
+//
+// An entity put back while it owed a change sends its whole state. That writes every member of its collections, so it
+// counts as their writer, as a resend after a remount does: a member that the peer has added meanwhile under another
+// key, a femInfo entry for one, can then be erased at one end, outside the crossing rule.
 //
 // A peer that stops reading costs the buffer limit and one mark for each changed key. One that may write or announce
 // is trusted with this process's time and memory. A closed link stays closed, and its mirrors keep their last state.
@@ -40,9 +45,10 @@ class KIV_EXPORT Link : public PtrInterface {
   // for a limit below 64 KiB.
   static Ptr<Link> open(int socket, std::size_t bufferLimit = std::size_t{256} * 1024);
   // Hands the socket what it will take without waiting, and closes it. The peer sees a clean close if that was all
-  // that was owed, and nothing that it has sent was left unread; a link that still owes changes closes on an error
-  // instead. That ends the link for every process that shares the socket, so a forked one must not destroy a link
-  // that the other goes on using.
+  // that waited, the close message with it, and nothing that it has sent was left unread. A link that still owes
+  // changes, or whose socket does not take all that it has framed, closes on an error instead, as error() tells. That
+  // ends the link for every process that shares the socket, so a forked one must not destroy a link that the other
+  // goes on using.
   ~Link() override;
 
   // Both hold the entity, and raise a NameInUseException if it, its parent, a child of it or its name in that
@@ -67,10 +73,11 @@ class KIV_EXPORT Link : public PtrInterface {
   bool wantsWrite() const;
 
   bool isOpen() const { return socket_ >= 0; }
-  // Why it closed; empty after a clean close. A close is clean only if the peer has said so: any other end of the
-  // stream is an error. A change of the peer's that this end cannot take is named by its attribute and entity.
-  // An end that closes on an error gives up whatever it has not begun to send, so that the peer hears why: it ends
-  // the frame in progress, then sends the reason, enlarging the send buffer for them as far as the kernel lets it.
+  // Why it closed; empty after a clean close. A close is clean only if the peer has said so, and said nothing after:
+  // any other end of the stream is an error. A change of the peer's that this end cannot take is named by its attribute
+  // and entity. An end that closes on an error gives up whatever it has not begun to send, so that the peer hears why:
+  // it ends the frame in progress, then sends the reason, enlarging the send buffer for them as far as the kernel lets
+  // it.
   String8 error() const { return error_; }
 
  private:
