@@ -401,7 +401,8 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
       {frame(EntityId::own(1), 258, request(1)), "message for an unknown entity"},
       {frame(theirFirst, transactionMessage, 258, U8{3}, 0), "AttrTransactionType"},
       {frame(controlEntityId, syncedMessage, Kiv::String8("requests"), theirFirst), "message for an unknown entity"},
-      {frame(controlEntityId, newEntityMessage, U8{1}, 0xffffffff), "premature end of message"},
+      {frame(controlEntityId, newEntityMessage, U8{1}, 0xffffffff),
+       "the peer's new-entity message: premature end of message"},
       {newGrantStatus(EntityId::own(2).mirrored()), "entity id is not the peer's to give"},
       {newGrantStatus(EntityId::own(1)) + newGrantStatus(EntityId::own(2)),
        "the peer's grants is on this link already"},
@@ -419,7 +420,7 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
     TappedLink const link;
     link->publish(requests, Link::writable);
     link.feed(bytes + good);
-    EXPECT_EQ(link->error(), reason);
+    EXPECT_EQ(link->error().view(), reason) << hex(bytes);
     EXPECT_FALSE(link->isOpen());
     EXPECT_TRUE(requests->notifieeList().empty());
   }

@@ -2,7 +2,7 @@
 
 namespace Kiv::NboAttrLog {
 
-void In::throwTruncated() { throwRangeException("premature end of message"); }
+void In::throwTruncated() { throw TruncatedException("premature end of message"); }
 
 void In::positionIs(std::size_t position) {
   if (position > bytes_.size()) throwTruncated();

@@ -74,12 +74,23 @@ bool isConnectedStream(int socket) {
   throwRangeException(String8::join({"the peer's ", message, ": ", currentExceptionText()}));
 }
 
-// A field of the peer's message to the link that does not parse is named by its message.
-auto readOf(std::string_view message, auto read) {
-  try {
-    return read();
-  } catch (RangeException const&) {
-    throwRefused(message);
+// What a message to the link is called where it ends before what it holds.
+std::string_view nameOf(AttributeId message) {
+  switch (message) {
+    case newEntityMessage:
+      return "new-entity message";
+    case syncedMessage:
+      return "synced message";
+    case failureMessage:
+      return "failure message";
+    case closeMessage:
+      return "close message";
+    case droppedMessage:
+      return "dropped message";
+    case heardMessage:
+      return "heard message";
+    default:
+      return "message to the link";
   }
 }
 
@@ -215,11 +226,8 @@ void Link::adoptEntity() {
 }
 
 void Link::acceptSynced() {
-  auto const [name, id] = readOf("synced message", [&] {
-    String8 text = in_->nextString();
-    return std::pair(std::move(text), in_->nextEntityId());
-  });
-  auto const it = mirrors_.find(name);
+  auto const it = mirrors_.find(in_->nextString());
+  EntityId const id = in_->nextEntityId();
   if (it == mirrors_.end() || !id || it->second.id != id) throwRangeException("message for an unknown entity");
   Mirror& mirror = it->second;
   mirror.isSynced = true;
@@ -239,18 +247,21 @@ void Link::applyControl(AttributeId message) {
   } else if (message == syncedMessage) {
     acceptSynced();
   } else if (message == failureMessage) {
-    String8 const reason = readOf("failure message", [&] { return in_->nextString(); });
-    throwRangeException(String8::join({"closed by the peer: ", reason}));
+    throwRangeException(String8::join({"closed by the peer: ", in_->nextString()}));
   } else if (message == closeMessage) {
-    U64 const heard = readOf("close message", [&] { return in_->next<U64>(); });
-    // It is the peer's last word.
-    if (frameEnd() != received_ || hasArrived(socket_)) throwRangeException("bytes after the peer's close message");
-    close(heard != bytesSent_ || isMidway() ? closedMidway : "");
+    acceptClose();
   } else if (message == heardMessage) {
-    demuxer_->peerHeardIs(readOf("heard message", [&] { return in_->next<U64>(); }), bytesSent_);
+    demuxer_->peerHeardIs(in_->next<U64>(), bytesSent_);
   } else if (message == droppedMessage) {
-    demuxer_->peerDroppedIs(readOf("dropped message", [&] { return in_->nextEntityId(); }));
+    demuxer_->peerDroppedIs(in_->nextEntityId());
   }
+}
+
+void Link::acceptClose() {
+  U64 const heard = in_->next<U64>();
+  // It is the peer's last word.
+  if (frameEnd() != received_ || hasArrived(socket_)) throwRangeException("bytes after the peer's close message");
+  close(heard != bytesSent_ || isMidway() ? closedMidway : "");
 }
 
 // The socket
@@ -318,7 +329,11 @@ void Link::applyFrames() {
 
     MsgHeader const header = in_->frameIs(in_->nextBytes(length));
     if (header.entityId == controlEntityId) {
-      applyControl(header.attributeId);
+      try {
+        applyControl(header.attributeId);
+      } catch (TruncatedException const&) {
+        throwRefused(nameOf(header.attributeId));
+      }
     } else {
       try {
         demuxer_->deliver(header);

@@ -9,7 +9,13 @@ namespace Kiv::NboAttrLog {
 
 class Demuxer;
 
-// Reads primitives from the bytes of one message. Whatever would pass their end raises a RangeException.
+// A message ends before what it holds.
+class KIV_EXPORT TruncatedException : public RangeException {
+ public:
+  using RangeException::RangeException;
+};
+
+// Reads primitives from the bytes of one message. Whatever would pass their end raises a TruncatedException.
 class KIV_EXPORT In : public PtrInterface {
  public:
   explicit In(std::span<char> bytes = {}) : bytes_(bytes) {}

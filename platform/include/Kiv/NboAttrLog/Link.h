@@ -102,6 +102,7 @@ class KIV_EXPORT Link : public PtrInterface {
   void applyControl(AttributeId);
   void adoptEntity();
   void acceptSynced();
+  void acceptClose();
   bool transmit();
   bool isMidway() const;
   void close(String8 const& reason);
