@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "attrlog/Rig.h"
 #include "support/Scene.h"
@@ -259,6 +260,22 @@ Ptr<Kiv::Entity> mirrorWithChild(Relay& relay, Ptr<Kiv::Entity> const& directory
   return relay.end(1).entity(directory->name());
 }
 
+// A directory of a scene of its own, with its child in place, mirrored over a relay that delivers as `delivery` says,
+// in slices drawn from the row's name.
+struct MirroredChild {
+  MirroredChild(char const* directory, int delivery, std::string const& name)
+      : random(static_cast<U32>(name.size())),
+        slice([this, delivery] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; }),
+        relay(delivery == smallestBuffers),
+        ends{entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)} {}
+
+  Random random;
+  std::function<std::size_t()> const slice;
+  Scene const scene;
+  Relay relay;
+  Ptr<Kiv::Entity> const ends[2];
+};
+
 // One end takes its copy of the child off the link while it stays in the directory, and either end may change it
 // meanwhile. At rest the ends agree and no write is lost, or the link has closed and names the child. Where only the
 // taker acts, the link stays open. The peer may also take its own copy off and put it back. A row that ends in
@@ -476,11 +493,10 @@ TEST(Crossing, AChildPutBackAfterThePeerDroppedAChangeOfItLosesNoChange) {
           std::string const name = Kiv::format("%s, %s, %s%s", directory, deliveries[delivery], backs[back],
                                                otherOwes ? ", the other end owing" : "")
                                        .c_str();
-          Random random(static_cast<U32>(name.size()));
-          auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
-          Scene const scene;
-          Relay relay(delivery == smallestBuffers);
-          Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
+          MirroredChild row(directory, delivery, name);
+          auto const& ends = row.ends;
+          auto const& slice = row.slice;
+          Relay& relay = row.relay;
           ASSERT_TRUE(ends[1]) << name;
           Ptr<Kiv::NboAttrLog::Out> const outs[] = {outputOf(ends[0]), outputOf(ends[1])};
           Ptr<Kiv::Entity> const children[] = {Crossed::child(*ends[0]), Crossed::child(*ends[1])};
@@ -553,11 +569,10 @@ TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
           std::string const name = Kiv::format("%s, %s, %s at the %s", directory, deliveries[delivery], stepNames[step],
                                                remover == 0 ? "source" : "mirror")
                                        .c_str();
-          Random random(static_cast<U32>(name.size()));
-          auto const slice = [&] { return delivery == sliced ? 1 + random.below(7) : smallestBuffer; };
-          Scene const scene;
-          Relay relay(delivery == smallestBuffers);
-          Ptr<Kiv::Entity> const ends[] = {entityOf(scene, directory), mirrorWithChild(relay, ends[0], slice)};
+          MirroredChild row(directory, delivery, name);
+          auto const& ends = row.ends;
+          auto const& slice = row.slice;
+          Relay& relay = row.relay;
           ASSERT_TRUE(ends[1]) << name;
 
           Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[remover]);
