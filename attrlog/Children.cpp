@@ -80,6 +80,7 @@ Ptr<Adapter> announceChild(Adapter& directory, LoggedAttribute const& collection
 }
 
 void sendChild(Adapter& directory, LoggedAttribute const& collection, void const* key, Kiv::Entity& child) {
+  Adapter::Pin const pin(directory);  // announcing may close the link, which releases it
   if (Ptr<Adapter> const adapter = tryToAnnounce(directory, collection, child)) {
     directory.doFixChildFlags(adapter);
     bool const goesWhole = directory.hasFlag(Adapter::flagInFlowOut) && !isOnlyLate(directory, collection, child);

@@ -38,9 +38,11 @@ void saveTraffic(std::string const& directory) {
   save(directory, frame(dbs, 260, 2, 0, 'a') + frame(dbs, 260, 2, 1, 'b'));
   save(directory, frame(dbs, transactionMessage, 258, U8{0}, 0) + frame(dbs, transactionMessage, 258, U8{2}, 0));
 
-  // What a link sends only at its end, before it writes about a child, or when it drops a change.
+  // What a link sends only at its end, before it writes about a child, when it drops a change, or when it puts back an
+  // entity of which the peer dropped one.
   save(directory, frame(controlEntityId, closeMessage, U64{target.firstState.size()}));
   save(directory, frame(controlEntityId, droppedMessage, dbs));
+  save(directory, frame(controlEntityId, backMessage, dbs));
   save(directory, frame(controlEntityId, heardMessage, U64{target.firstState.size()}) +
                       frame(dbs, 258, dbMpls, Kiv::EntityId::own(9).mirrored()));
 }

@@ -348,6 +348,13 @@ void announceByDirectory(Kiv::Entity& directory, Kiv::StreamAdapter const& kept,
   }
 }
 
+// Has the directory's adapter give its children no announcement where it finds them again.
+void muteChildren(Kiv::Entity& directory, Ptr<Kiv::NboAttrLog::Out> const& out) {
+  Ptr<Kiv::StreamAdapter> const adapter = directory.kivNboAttrLogSa(out);
+  directory.kivNboAttrLogSaIs(adapter->kiv_bitSet().value() | Kiv::StreamAdapter::flagNoChildMessage, adapter->aux(),
+                              out, nullptr);
+}
+
 // Writing it again changes nothing where it is in place.
 bool isInPlace(Kiv::Entity& directory, int write) {
   Ptr<Kiv::Entity> const child = Crossed::child(directory);
@@ -516,13 +523,11 @@ TEST(Crossing, AChildPutBackAfterThePeerDroppedAChangeOfItLosesNoChange) {
             case announced:
               announceAgain(*ends[0]);
               break;
-            case mutedDirectory: {
-              Ptr<Kiv::StreamAdapter> const adapter = ends[0]->kivNboAttrLogSa(outs[0]);
-              ends[0]->kivNboAttrLogSaIs(adapter->kiv_bitSet().value() | Kiv::StreamAdapter::flagNoChildMessage,
-                                         adapter->aux(), outs[0], nullptr);
+            case mutedDirectory:
+              muteChildren(*ends[0], outs[0]);
+              // Only the link holds the directory's adapter now, and the announcement may close the link.
               announceAgain(*ends[0]);
               break;
-            }
             case mutedAdapter:
               announceByDirectory(*ends[0], *kept[0], Kiv::StreamAdapter::flagNoChildMessage);
               break;

@@ -1110,6 +1110,32 @@ TEST_F(Linked, AChangeInPiecesThatThePeerDropsIsReportedOnce) {
   }
 }
 
+// The writer has taken its own copy off too, so it only notes the report, and goes on sending the text. It hears of the
+// drop between two pieces, and writes a child of the directory then, which tells the peer what it has heard. The rest
+// of the text belongs to the run that the peer has reported all the same, since the writer has not put its copy back.
+TEST_F(Linked, ATextThatTheWriterGoesOnSendingWhileItHasItOffIsReportedOnce) {
+  Relay relay(false);
+  relay.isRecording = true;
+  dbs->dbInfoIs(dbMpls);
+  relay.end(0).publish(dbs, Link::writable);
+  relay.settle([] { return smallestBuffer; });
+  auto const copy = Kiv::dynamicCast<TcamDbStatusDir>(relay.end(1).entity("dbs"));
+  ASSERT_TRUE(copy);
+  Ptr<Sa> const kept[] = {dbs->kivNboAttrLogSaDel(outputOf(dbs)), copy->kivNboAttrLogSaDel(outputOf(copy))};
+  auto const dropped = [&] { return std::ranges::count(controlMessages(relay.recorded[1]), droppedMessage); };
+  dbs->pmfProfileIs(Kiv::String8(std::string(std::size_t{2} << 20, 'p')));
+  U16 writes = 0;
+  for (int i = 0; i < 400; ++i) {
+    relay.step(0, smallestBuffer);
+    relay.step(1, smallestBuffer);
+    if (dropped() > 0 && writes < 3 && i % 5 == 0) dbs->dbInfo(dbMpls)->reservedBankIs(++writes);
+  }
+  relay.settle([] { return smallestBuffer; });
+  ASSERT_EQ(writes, 3);
+  EXPECT_EQ(relay.errors(), "");
+  EXPECT_EQ(dropped(), 1);
+}
+
 // The peer writes to a child and removes it while this end removes it too. This end drops the write and says so, as
 // the peer may write to the directory when the write arrives, whatever the access was when it was published. Where
 // the peer may no longer write, its removal closes the link.

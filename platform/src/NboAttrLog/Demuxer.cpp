@@ -123,16 +123,13 @@ void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId i
 
 // Crossings
 
-void Demuxer::tellHeard() {
+U64 Demuxer::childMessageMark() {
   if (U64 const heard = applied_ ? applied_() : 0; heard != heardSaid_) {
     writeMessage(out_, {controlEntityId, heardMessage}, [&] { out_ << heard; });
     heardSaid_ = heard;
   }
-}
-
-U64 Demuxer::childMessageMark() {
-  tellHeard();
-  return nextMark();
+  // The peer has heard the message once it has applied its first byte, since it applies whole frames.
+  return out_->written() + 1;
 }
 
 void Demuxer::peerHeardIs(U64 bytes, U64 sent) {
@@ -149,12 +146,10 @@ void Demuxer::deliver(MsgHeader const& header) {
     if (!wasAnnounced(header.entityId)) throwRangeException("message for an unknown entity");
     if (!peerMayWrite_) throwRangeException("write-update from readonly proxy to an entity that has left the link");
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
-    // writes, so that nothing after it counts the change as heard. Once is enough for all that the peer wrote before
-    // it heard of it, the pieces of one text among them: it does the same for every report of one entity while it
-    // answers for the entity as it did. Only putting the entity back changes that, and it first says what it heard.
-    if (header.entityId != lastDropped_ || hasPeerHeard(lastDroppedMark_)) {
-      lastDropped_ = header.entityId;
-      lastDroppedMark_ = nextMark();
+    // writes, so that nothing after it counts the change as heard. Once is enough: the peer does the same for every
+    // report of one entity until it puts the entity back, and then it says so. So the pieces of one text, and what
+    // follows, need none of their own.
+    if (std::exchange(lastDropped_, header.entityId) != header.entityId) {
       writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
     }
     // What has arrived of a text or collection for it misses this part now.
@@ -178,6 +173,10 @@ void Demuxer::deliver(MsgHeader const& header) {
   // A begin and an end marker alone would empty a collection.
   adapter->checkWriteBack(id);
   adapter->handleAttrTransaction(id, type, n);
+}
+
+void Demuxer::backIs(EntityId id) {
+  writeMessage(out_, {controlEntityId, backMessage}, [&] { out_ << id; });
 }
 
 void Demuxer::peerDroppedIs(EntityId id) {

@@ -89,6 +89,8 @@ std::string_view nameOf(AttributeId message) {
       return "dropped message";
     case heardMessage:
       return "heard message";
+    case backMessage:
+      return "back message";
     default:
       return "message to the link";
   }
@@ -254,6 +256,8 @@ void Link::applyControl(AttributeId message) {
     demuxer_->peerHeardIs(in_->next<U64>(), bytesSent_);
   } else if (message == droppedMessage) {
     demuxer_->peerDroppedIs(in_->nextEntityId());
+  } else if (message == backMessage) {
+    demuxer_->peerBackIs(in_->nextEntityId());
   }
 }
 

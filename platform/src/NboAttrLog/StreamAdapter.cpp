@@ -67,8 +67,8 @@ void StreamAdapter::rejoin(bool announces) {
   if (!demuxer || !demuxer->isOpen() || !id_ || !kivNotifierEntity() || demuxer->reactor(id_)) return;
   bool const wasDropped = demuxer->offLinkDel(*this);
   if (wasDropped && !announces) return demuxer->fail(demuxer->droppedReason(kivNotifierEntity()));
-  // The peer goes on dropping what is sent of the entity without a word, until it hears that this end has heard it.
-  if (wasDropped) demuxer->tellHeard();
+  // Else the peer would drop what follows for the entity without a word, as part of the run that it has reported.
+  if (wasDropped) demuxer->backIs(id_);
   demuxer->reactorIs(this);
   if (std::exchange(leftOwing_, false) || wasDropped) doThis();
 }

@@ -60,8 +60,9 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   void checkEphemeralEntityDeletion(Ptr<Entity> const& entity, EntityId id, bool);
 
   // Hands the message that the reverse log stands at to its adapter. One for an entity that this end no longer
-  // answers for is dropped, and the peer is told, once for all of them that it wrote before it heard so. If the peer
-  // has never been let write to anything, it has tried, and that raises a RangeException.
+  // answers for is dropped, and the peer is told, once for a run of them. The run ends when the entity is back on the
+  // log at either end. If the peer has never been let write to anything, it has tried, and that raises a
+  // RangeException.
   void deliver(MsgHeader const&);
   // The peer has dropped a message of this end for the entity `id`, since it no longer answered for the entity. If
   // this end still has the entity under that id, the peer lacks the change: that raises a RangeException, or, if the
@@ -69,6 +70,13 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // removed, remade or released it, and the peer hears or has judged that in turn; the report is ignored.
   void peerDroppedIs(EntityId id);
   String8 droppedReason(Entity const*) const;
+  // Tells the peer that this end has put the entity `id` back after the peer dropped a change of it, so that what
+  // follows for it is no longer part of the run that the peer has reported.
+  void backIs(EntityId id);
+  // The peer has put the entity `id` back: a message for it that this end drops from now on is reported anew.
+  void peerBackIs(EntityId id) {
+    if (id == lastDropped_) lastDropped_ = {};
+  }
 
   Ptr<FlowIn> flowIn(EntityId) const;
   Ptr<FlowIn> flowInIs(EntityId);
@@ -102,8 +110,6 @@ class KIV_EXPORT Demuxer : public PtrInterface {
 
   // Call it right before a message about a child is written. Returns the message's mark.
   U64 childMessageMark();
-  // Tells the peer how much of its stream this end has applied, if that has grown since it last said so.
-  void tellHeard();
   bool hasPeerHeard(U64 mark) const { return mark <= peerHeard_; }
   // What the peer has said it applied. Raises a RangeException if that is more than was sent, or less than before.
   void peerHeardIs(U64 bytes, U64 sent);
@@ -123,8 +129,6 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   };
 
   bool wasAnnounced(EntityId) const;
-  // Of the next message: the peer has heard it once it has applied its first byte, since it applies whole frames.
-  U64 nextMark() const { return out_->written() + 1; }
   String8 fullNameOf(Entity const&) const;
   bool runPass(FlowOut&);
 
@@ -140,8 +144,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
   // The adapters taken off that may come back, and whether the peer has dropped a change of each meanwhile.
   std::map<EntityId, OffLink> offLink_;
-  EntityId lastDropped_;     // the entity of the latest dropped message, until it is held again
-  U64 lastDroppedMark_ = 0;  // of the report of it
+  EntityId lastDropped_;  // the entity of the latest dropped message, until it is back at either end
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;

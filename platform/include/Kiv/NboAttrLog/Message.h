@@ -64,6 +64,7 @@ enum MessageId : AttributeId {
   closeMessage = 140,
   droppedMessage = 141,
   heardMessage = 142,
+  backMessage = 143,
   directoryMessage = 144,
 };
 

@@ -61,7 +61,7 @@ class KIV_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   // Returns to a demultiplexer from which it was taken. If it owed anything then, it now owes the whole state. If the
   // peer has dropped a change of it meanwhile, the peer lacks that change: that fails the log, unless the caller
   // `announces` the child again, whose whole state it then owes too. A claim that no announcement bears out fails the
-  // log all the same, once the peer drops what follows.
+  // log all the same, once the peer drops what follows and says so.
   void rejoin(bool announces = false);
   // Makes the adapter of a child that has just been announced live, and has it send whatever the child holds.
   // Inside a pass the second is left to the caller.
