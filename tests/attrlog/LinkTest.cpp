@@ -415,6 +415,7 @@ TEST_F(Linked, BadBytesCloseTheLinkWithAReason) {
       {frame(controlEntityId, closeMessage, U32{0}), "the peer's close message: premature end of message"},
       {frame(controlEntityId, droppedMessage, U32{0}), "the peer's dropped message: premature end of message"},
       {frame(controlEntityId, heardMessage, U32{0}), "the peer's heard message: premature end of message"},
+      {frame(controlEntityId, backMessage, U32{0}), "the peer's back message: premature end of message"},
   };
   for (auto const& [bytes, reason] : cases) {
     TappedLink const link;
@@ -1134,6 +1135,55 @@ TEST_F(Linked, ATextThatTheWriterGoesOnSendingWhileItHasItOffIsReportedOnce) {
   ASSERT_EQ(writes, 3);
   EXPECT_EQ(relay.errors(), "");
   EXPECT_EQ(dropped(), 1);
+}
+
+// Both ends take two entities off, and the writer writes both, so that what the peer drops of them interleaves. Each
+// has a run of its own, reported once. The writer puts one back, announcing it, after the first report alone: a
+// second report of that run, which the peer wrote before it heard of the return, would close the link.
+TEST(Link, RunsOfTwoEntitiesTakenOffAreReportedOnceEach) {
+  auto const slice = [] { return smallestBuffer; };
+  for (bool const areChildren : {false, true}) {
+    Scene const scene;
+    Relay relay(false);
+    relay.isRecording = true;
+    Ptr<TcamDbStatusDir> const dbs = scene.dbs;
+    Ptr<TcamDbStatusDir> const other = tcamDbStatusDirFactory("other");
+    dbs->dbInfoIs(dbMpls);
+    dbs->dbInfoIs(dbIpPacl);
+    relay.end(0).publish(dbs, Link::writable);
+    relay.end(0).publish(other, Link::writable);
+    relay.settle(slice);
+    auto const copy = Kiv::dynamicCast<TcamDbStatusDir>(relay.end(1).entity("dbs"));
+    auto const otherCopy = Kiv::dynamicCast<TcamDbStatusDir>(relay.end(1).entity("other"));
+    ASSERT_TRUE(copy && otherCopy) << areChildren;
+    using Model = Hardware::Mirl::Model::Entity;
+    std::vector<Ptr<Model>> const taken = areChildren
+                                              ? std::vector<Ptr<Model>>{dbs->dbInfo(dbMpls), dbs->dbInfo(dbIpPacl),
+                                                                        copy->dbInfo(dbMpls), copy->dbInfo(dbIpPacl)}
+                                              : std::vector<Ptr<Model>>{dbs, other, copy, otherCopy};
+    std::vector<Ptr<Sa>> kept;
+    for (Ptr<Model> const& entity : taken) kept.push_back(entity->kivNboAttrLogSaDel(outputOf(entity)));
+    std::size_t const before = relay.recorded[1].size();
+    if (areChildren) {
+      for (U16 bank = 1; bank < 4; ++bank) {
+        dbs->dbInfo(dbMpls)->reservedBankIs(bank);
+        dbs->dbInfo(dbIpPacl)->reservedBankIs(bank);
+      }
+    } else {
+      dbs->pmfProfileIs(Kiv::String8(std::string(std::size_t{1} << 20, 'a')));
+      other->pmfProfileIs(Kiv::String8(std::string(std::size_t{1} << 20, 'b')));
+    }
+    relay.carry(0, slice);  // what the writer sends reaches the peer, and what the peer answers waits
+    relay.stepFrame(1);     // the first report alone reaches the writer
+    relay.end(0).pump();
+    if (areChildren) dbs->dbInfoNotify(dbMpls);
+    relay.settle(slice);
+    EXPECT_EQ(std::ranges::count(controlMessages(relay.recorded[1].substr(before)), droppedMessage), 2) << areChildren;
+    EXPECT_EQ(relay.errors(), "") << areChildren;
+    if (areChildren) {
+      EXPECT_EQ(describe(copy->dbInfo(dbMpls)), describe(dbs->dbInfo(dbMpls)));
+    }
+  }
 }
 
 // The peer writes to a child and removes it while this end removes it too. This end drops the write and says so, as

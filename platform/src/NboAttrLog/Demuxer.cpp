@@ -148,10 +148,11 @@ void Demuxer::deliver(MsgHeader const& header) {
     // Its entity has left this end since the peer wrote it. The peer is told before anything else that this end
     // writes, so that nothing after it counts the change as heard. Once is enough: the peer does the same for every
     // report of one entity until it puts the entity back, and then it says so. So the pieces of one text, and what
-    // follows, need none of their own.
-    if (std::exchange(lastDropped_, header.entityId) != header.entityId) {
-      writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
-    }
+    // follows, need none of their own. One that is taken off keeps its run while others come between.
+    auto const off = offLink_.find(header.entityId);
+    bool const isReported = off != offLink_.end() ? std::exchange(off->second.isReported, true)
+                                                  : std::exchange(lastDropped_, header.entityId) == header.entityId;
+    if (!isReported) writeMessage(out_, {controlEntityId, droppedMessage}, [&] { out_ << header.entityId; });
     // What has arrived of a text or collection for it misses this part now.
     flowInDel(header.entityId);
     // A child that the message makes is dropped with it, and so is what follows for that child. Its id comes last.
@@ -177,6 +178,11 @@ void Demuxer::deliver(MsgHeader const& header) {
 
 void Demuxer::backIs(EntityId id) {
   writeMessage(out_, {controlEntityId, backMessage}, [&] { out_ << id; });
+}
+
+void Demuxer::peerBackIs(EntityId id) {
+  if (auto const off = offLink_.find(id); off != offLink_.end()) off->second.isReported = false;
+  if (id == lastDropped_) lastDropped_ = {};
 }
 
 void Demuxer::peerDroppedIs(EntityId id) {

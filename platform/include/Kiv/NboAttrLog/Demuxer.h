@@ -74,9 +74,7 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   // follows for it is no longer part of the run that the peer has reported.
   void backIs(EntityId id);
   // The peer has put the entity `id` back: a message for it that this end drops from now on is reported anew.
-  void peerBackIs(EntityId id) {
-    if (id == lastDropped_) lastDropped_ = {};
-  }
+  void peerBackIs(EntityId id);
 
   Ptr<FlowIn> flowIn(EntityId) const;
   Ptr<FlowIn> flowInIs(EntityId);
@@ -121,7 +119,8 @@ class KIV_EXPORT Demuxer : public PtrInterface {
  private:
   struct OffLink {
     StreamAdapter const* adapter;  // which forgets itself here when it goes
-    bool wasDropped = false;
+    bool wasDropped = false;       // by the peer
+    bool isReported = false;       // that this end has dropped a message for it, in a run that goes on
   };
   struct FirstState {
     EntityId id;
@@ -142,9 +141,10 @@ class KIV_EXPORT Demuxer : public PtrInterface {
   U64 heardSaid_ = 0;          // of the peer's stream, the last that this end said it had applied
   U64 peerHeard_ = 0;          // of this end's stream, the last that the peer said it had applied
   bool peerMayWrite_ = false;  // to any entity; until then a message for one is a write that it may not make
-  // The adapters taken off that may come back, and whether the peer has dropped a change of each meanwhile.
+  // The adapters taken off that may come back, and what each has dropped or had dropped meanwhile.
   std::map<EntityId, OffLink> offLink_;
-  EntityId lastDropped_;  // the entity of the latest dropped message, until it is back at either end
+  // The entity of the latest dropped message that is not off the log here, until it is back at either end.
+  EntityId lastDropped_;
   std::map<EntityId, Ptr<FlowIn>> flowsIn_;
   ListRaw<FlowOut> flowsOut_;  // in the order of their next turn
   bool stuck_ = false;
