@@ -501,9 +501,7 @@ TEST(Crossing, AChildPutBackAfterThePeerDroppedAChangeOfItLosesNoChange) {
                                                otherOwes ? ", the other end owing" : "")
                                        .c_str();
           MirroredChild row(directory, delivery, name);
-          auto const& ends = row.ends;
-          auto const& slice = row.slice;
-          Relay& relay = row.relay;
+          auto& [random, slice, scene, relay, ends] = row;
           ASSERT_TRUE(ends[1]) << name;
           Ptr<Kiv::NboAttrLog::Out> const outs[] = {outputOf(ends[0]), outputOf(ends[1])};
           Ptr<Kiv::Entity> const children[] = {Crossed::child(*ends[0]), Crossed::child(*ends[1])};
@@ -575,9 +573,7 @@ TEST(Crossing, AChangeThatMeetsARemovalStillOwedClosesTheLink) {
                                                remover == 0 ? "source" : "mirror")
                                        .c_str();
           MirroredChild row(directory, delivery, name);
-          auto const& ends = row.ends;
-          auto const& slice = row.slice;
-          Relay& relay = row.relay;
+          auto& [random, slice, scene, relay, ends] = row;
           ASSERT_TRUE(ends[1]) << name;
 
           Ptr<Kiv::NboAttrLog::Out> const out = outputOf(ends[remover]);
